@@ -1,0 +1,447 @@
+#include "engine/content/Content.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/content/ContentError.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Log.h"
+
+namespace mv {
+
+using nlohmann::json;
+
+namespace {
+
+Content* g_content = nullptr;
+
+constexpr int kMaxPrefabDepth = 16;
+
+std::string LineColumn(const std::string& text, size_t byte) {
+  size_t line = 1, col = 1;
+  for (size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') { ++line; col = 1; } else { ++col; }
+  }
+  return fmt::format("line {}, column {}", line, col);
+}
+
+json ParseFile(const std::filesystem::path& file, const std::string& shown) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(fmt::format("{}: cannot read the file", shown));
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string text = ss.str();
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw ContentError(fmt::format("{}: malformed JSON at {}", shown, LineColumn(text, e.byte)));
+  }
+}
+
+const char* JsonKind(const json& j) {
+  switch (j.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return "a boolean";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: return "a whole number";
+    case json::value_t::number_float: return "a number";
+    case json::value_t::string: return "a string";
+    case json::value_t::array: return "a list";
+    case json::value_t::object: return "an object";
+    default: return "something else";
+  }
+}
+
+struct Fixup {
+  Ref<Component> owner;
+  Ref<GameObject>* slot;
+  std::string target;
+  const ComponentType* required;
+  std::string where;  // "file: path: Component.field"
+};
+
+// Everything one build (a scene file or one Instantiate) accumulates.
+struct Build {
+  World& world;
+  Content& content;
+  std::vector<GameObject*> roots;
+  std::vector<Fixup> fixups;
+};
+
+// Reads one component's fields from its JSON object; unknown keys are errors.
+class LoadVisitor final : public FieldVisitor {
+ public:
+  LoadVisitor(const json& j, Build& b, Component& c, std::string where)
+      : j_(j), build_(b), comp_(c), where_(std::move(where)) {}
+
+  void Finish() {
+    for (auto it = j_.begin(); it != j_.end(); ++it) {
+      if (it.key() == "type" || used_.count(it.key())) continue;
+      throw ContentError(fmt::format("{}.{}: unknown field", where_, it.key()));
+    }
+  }
+
+  void Field(const char* n, int& v) override {
+    if (const json* x = Take(n)) {
+      if (!x->is_number_integer()) Wrong(n, "a whole number", *x);
+      const auto i = x->get<int64_t>();
+      if (i < INT32_MIN || i > INT32_MAX) Fail(n, "number out of range");
+      v = int(i);
+    }
+  }
+  void Field(const char* n, float& v) override {
+    if (const json* x = Take(n)) {
+      if (!x->is_number()) Wrong(n, "a number", *x);
+      v = x->get<float>();
+    }
+  }
+  void Field(const char* n, bool& v) override {
+    if (const json* x = Take(n)) {
+      if (!x->is_boolean()) Wrong(n, "true or false", *x);
+      v = x->get<bool>();
+    }
+  }
+  void Field(const char* n, std::string& v) override {
+    if (const json* x = Take(n)) {
+      if (!x->is_string()) Wrong(n, "a string", *x);
+      v = x->get<std::string>();
+    }
+  }
+  void Field(const char* n, glm::vec2& v) override { Vec(n, &v.x, 2); }
+  void Field(const char* n, glm::vec3& v) override { Vec(n, &v.x, 3); }
+  void Field(const char* n, glm::vec4& v) override { Vec(n, &v.x, 4); }
+  void Field(const char* n, Ref<GameObject>& v, const ComponentType* required) override {
+    if (const json* x = Take(n)) {
+      if (x->is_null()) { v.Reset(); return; }
+      if (!x->is_string()) Wrong(n, "an object name or path", *x);
+      Defer(n, v, x->get<std::string>(), required);
+    }
+  }
+  void Field(const char* n, std::vector<Ref<GameObject>>& v) override {
+    if (const json* x = Take(n)) {
+      if (!x->is_array()) Wrong(n, "a list of object names", *x);
+      v.assign(x->size(), Ref<GameObject>());
+      for (size_t i = 0; i < x->size(); ++i) {
+        if (!(*x)[i].is_string()) Wrong(n, "a list of object names", *x);
+        Defer(n, v[i], (*x)[i].get<std::string>(), nullptr);
+      }
+    }
+  }
+  void Field(const char* n, ResourceRef& v) override {
+    if (const json* x = Take(n)) {
+      if (!x->is_string()) Wrong(n, "a resource path", *x);
+      v.path = x->get<std::string>();
+      CheckResource(n, v.path);
+    }
+  }
+  void Field(const char* n, std::vector<ResourceRef>& v) override {
+    if (const json* x = Take(n)) {
+      if (!x->is_array()) Wrong(n, "a list of resource paths", *x);
+      v.clear();
+      for (auto& e : *x) {
+        if (!e.is_string()) Wrong(n, "a list of resource paths", *x);
+        v.push_back({e.get<std::string>()});
+        CheckResource(n, v.back().path);
+      }
+    }
+  }
+  void Field(const char* n, std::vector<std::string>& v) override {
+    if (const json* x = Take(n)) {
+      if (!x->is_array()) Wrong(n, "a list of strings", *x);
+      v.clear();
+      for (auto& e : *x) {
+        if (!e.is_string()) Wrong(n, "a list of strings", *x);
+        v.push_back(e.get<std::string>());
+      }
+    }
+  }
+
+ private:
+  const json* Take(const char* n) {
+    auto it = j_.find(n);
+    if (it == j_.end()) return nullptr;
+    used_.insert(n);
+    return &*it;
+  }
+  [[noreturn]] void Fail(const char* n, const std::string& what) {
+    throw ContentError(fmt::format("{}.{}: {}", where_, n, what));
+  }
+  [[noreturn]] void Wrong(const char* n, const char* expected, const json& got) {
+    Fail(n, fmt::format("expected {}, got {}", expected, JsonKind(got)));
+  }
+  void Vec(const char* n, float* out, int count) {
+    if (const json* x = Take(n)) {
+      const char* expected = count == 2 ? "a list of 2 numbers"
+                             : count == 3 ? "a list of 3 numbers" : "a list of 4 numbers";
+      if (!x->is_array() || int(x->size()) != count) Wrong(n, expected, *x);
+      for (int i = 0; i < count; ++i) {
+        if (!(*x)[size_t(i)].is_number()) Wrong(n, expected, *x);
+        out[i] = (*x)[size_t(i)].get<float>();
+      }
+    }
+  }
+  void Defer(const char* n, Ref<GameObject>& slot, std::string target,
+             const ComponentType* required) {
+    if (target.empty()) { slot.Reset(); return; }
+    build_.fixups.push_back({Ref<Component>(&comp_), &slot, std::move(target), required,
+                             fmt::format("{}.{}", where_, n)});
+  }
+  void CheckResource(const char* n, const std::string& path) {
+    if (!path.empty() && !build_.content.ResourceExists(path))
+      Fail(n, fmt::format("unknown resource \"{}\"", path));
+  }
+
+  const json& j_;
+  Build& build_;
+  Component& comp_;
+  std::string where_;
+  std::set<std::string> used_;
+};
+
+glm::vec3 ReadVec3(const json& j, const char* key, const std::string& where, glm::vec3 def) {
+  auto it = j.find(key);
+  if (it == j.end()) return def;
+  if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+      !(*it)[2].is_number())
+    throw ContentError(fmt::format("{}: {}: expected a list of 3 numbers, got {}", where, key,
+                                   JsonKind(*it)));
+  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+const std::set<std::string> kObjectKeys = {"name", "tag", "active", "position", "rotation",
+                                           "scale", "prefab", "components", "children"};
+
+class Builder {
+ public:
+  explicit Builder(Build& b) : b_(b) {}
+
+  GameObject* Object(const json& j, Transform* parent, const std::string& file,
+                     const std::string& parentPath, int depth) {
+    const std::string nameForPath =
+        j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
+                                                                      : "(unnamed)";
+    const std::string path = parentPath.empty() ? nameForPath : parentPath + "/" + nameForPath;
+    const std::string where = fmt::format("{}: {}", file, path);
+    if (!j.is_object()) throw ContentError(fmt::format("{}: expected an object, got {}", where, JsonKind(j)));
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (!kObjectKeys.count(it.key()))
+        throw ContentError(fmt::format("{}: unknown key \"{}\"", where, it.key()));
+
+    GameObject* o = nullptr;
+    if (auto p = j.find("prefab"); p != j.end()) {
+      if (!p->is_string()) throw ContentError(fmt::format("{}: prefab: expected a resource path", where));
+      const std::string prefab = p->get<std::string>();
+      if (depth >= kMaxPrefabDepth)
+        throw ContentError(fmt::format("{}: prefab \"{}\" nests too deep (a prefab that contains itself?)", where, prefab));
+      if (!b_.content.ResourceExists(prefab))
+        throw ContentError(fmt::format("{}: unknown resource \"{}\"", where, prefab));
+      const json& pj = b_.content.LoadResourceFor(prefab, where);
+      o = Object(pj, parent, "resources/" + prefab + ".json", parentPath, depth + 1);
+    } else {
+      o = b_.world.CreateDetached("GameObject", parent);
+    }
+    if (!parent) b_.roots.push_back(o);
+
+    if (auto it = j.find("name"); it != j.end()) {
+      if (!it->is_string()) throw ContentError(fmt::format("{}: name: expected a string", where));
+      o->SetName(it->get<std::string>());
+    }
+    if (auto it = j.find("tag"); it != j.end()) {
+      if (!it->is_string()) throw ContentError(fmt::format("{}: tag: expected a string", where));
+      o->SetTag(it->get<std::string>());
+    }
+    if (auto it = j.find("active"); it != j.end()) {
+      if (!it->is_boolean()) throw ContentError(fmt::format("{}: active: expected true or false", where));
+      o->SetActive(it->get<bool>());
+    }
+    Transform& t = o->transform();
+    t.SetLocalPosition(ReadVec3(j, "position", where, t.localPosition()));
+    if (j.contains("rotation")) t.SetLocalEulerAngles(ReadVec3(j, "rotation", where, {}));
+    t.SetLocalScale(ReadVec3(j, "scale", where, t.localScale()));
+
+    if (auto it = j.find("components"); it != j.end()) {
+      if (!it->is_array()) throw ContentError(fmt::format("{}: components: expected a list", where));
+      for (const json& cj : *it) Components(cj, *o, where);
+    }
+    if (auto it = j.find("children"); it != j.end()) {
+      if (!it->is_array()) throw ContentError(fmt::format("{}: children: expected a list", where));
+      const std::string myPath = parentPath.empty() ? o->name() : parentPath + "/" + o->name();
+      for (const json& cj : *it) Object(cj, &t, file, myPath, depth);
+    }
+    return o;
+  }
+
+ private:
+  void Components(const json& cj, GameObject& o, const std::string& where) {
+    if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+      throw ContentError(fmt::format("{}: a component needs a \"type\"", where));
+    const std::string typeName = cj["type"].get<std::string>();
+    const ComponentType* type = Registry::Get().FindComponent(typeName);
+    if (!type) throw ContentError(fmt::format("{}: {}: unknown component", where, typeName));
+    // A prefab instance overrides the fields of the prefab's own component of that type.
+    Component* c = o.GetComponent(typeName);
+    if (!c) c = o.AddComponent(*type);
+    LoadVisitor v(cj, b_, *c, fmt::format("{}: {}", where, typeName));
+    c->Fields(v);
+    v.Finish();
+  }
+
+  Build& b_;
+};
+
+GameObject* FindIn(const std::vector<GameObject*>& roots, const std::string& target) {
+  const size_t slash = target.find('/');
+  for (GameObject* r : roots) {
+    if (slash == std::string::npos) {
+      if (r->name() == target) return r;
+      // Depth-first in file order.
+      std::function<GameObject*(GameObject*)> dfs = [&](GameObject* o) -> GameObject* {
+        if (o->name() == target) return o;
+        for (Transform* c : o->transform().children())
+          if (GameObject* f = dfs(&c->gameObject())) return f;
+        return nullptr;
+      };
+      if (GameObject* f = dfs(r)) return f;
+    } else if (r->name() == target.substr(0, slash)) {
+      if (Transform* t = r->transform().Find(target.substr(slash + 1))) return &t->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+void Resolve(Build& b) {
+  for (Fixup& f : b.fixups) {
+    if (!f.owner) continue;
+    GameObject* target = FindIn(b.roots, f.target);
+    if (!target) target = b.world.Find(f.target, false);
+    if (!target) throw ContentError(fmt::format("{}: no object \"{}\"", f.where, f.target));
+    if (f.required) {
+      bool has = false;
+      for (auto& c : target->components())
+        if (f.required->isA(*c)) { has = true; break; }
+      if (!has)
+        throw ContentError(fmt::format("{}: object \"{}\" has no {}", f.where, f.target, f.required->name));
+    }
+    *f.slot = Ref<GameObject>(target);
+  }
+}
+
+// Builds a batch; on a content error the half-built objects are freed before rethrowing.
+template <class F>
+void Guarded(Build& b, F&& build) {
+  try {
+    build();
+    Resolve(b);
+  } catch (...) {
+    for (GameObject* r : b.roots) b.world.DestroyImmediate(r);
+    throw;
+  }
+}
+
+}  // namespace
+
+Content::Content(std::filesystem::path root) : root_(std::move(root)) { g_content = this; }
+
+Content* Content::Current() { return g_content; }
+
+std::filesystem::path Content::ScenePath(const std::string& name) const {
+  return root_ / "scenes" / (name + ".json");
+}
+std::filesystem::path Content::ResourcePath(const std::string& path) const {
+  return root_ / "resources" / (path + ".json");
+}
+
+namespace {
+// Names from content and scripts never leave the content folder.
+bool SafeName(const std::string& s) {
+  if (s.empty() || s.front() == '/' || s.find('\\') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= s.size()) {
+    const size_t end = s.find('/', start);
+    const std::string part = s.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return true;
+}
+}  // namespace
+
+bool Content::SceneExists(const std::string& name) const {
+  return SafeName(name) && name.find('/') == std::string::npos &&
+         std::filesystem::is_regular_file(ScenePath(name));
+}
+bool Content::ResourceExists(const std::string& path) const {
+  return SafeName(path) && std::filesystem::is_regular_file(ResourcePath(path));
+}
+
+const json& Content::LoadResourceFor(const std::string& path, const std::string& from) {
+  auto it = prefabCache_.find(path);
+  if (it != prefabCache_.end()) return *it->second;
+  if (!ResourceExists(path))
+    throw ContentError(fmt::format("{}: unknown resource \"{}\"", from, path));
+  auto j = std::make_shared<json>(ParseFile(ResourcePath(path), "resources/" + path + ".json"));
+  return *prefabCache_.emplace(path, std::move(j)).first->second;
+}
+
+void Content::BuildScene(World& world, const std::string& name) {
+  if (!SceneExists(name)) throw ContentError(fmt::format("content: no scene \"{}\"", name));
+  const std::string file = "scenes/" + name + ".json";
+  const json j = ParseFile(ScenePath(name), file);
+  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
+    throw ContentError(fmt::format("{}: expected {{\"objects\": [...]}}", file));
+  Build b{world, *this, {}, {}};
+  Guarded(b, [&] {
+    Builder builder(b);
+    for (const json& o : j["objects"]) builder.Object(o, nullptr, file, "", 0);
+  });
+  world.Introduce(b.roots);
+}
+
+void Content::CheckScene(const std::string& name) {
+  World* w = World::Current();
+  Build b{*w, *this, {}, {}};
+  if (!SceneExists(name)) throw ContentError(fmt::format("content: no scene \"{}\"", name));
+  const std::string file = "scenes/" + name + ".json";
+  const json j = ParseFile(ScenePath(name), file);
+  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
+    throw ContentError(fmt::format("{}: expected {{\"objects\": [...]}}", file));
+  Guarded(b, [&] {
+    Builder builder(b);
+    for (const json& o : j["objects"]) builder.Object(o, nullptr, file, "", 0);
+  });
+  for (GameObject* r : b.roots) w->DestroyImmediate(r);
+}
+
+GameObject* Content::Instantiate(World& world, const std::string& resourcePath,
+                                 const glm::vec3* position, const glm::quat* rotation) {
+  ++spawnCounts_[resourcePath];
+  const json& j = LoadResourceFor(resourcePath, "content");
+  Build b{world, *this, {}, {}};
+  Guarded(b, [&] {
+    Builder builder(b);
+    builder.Object(j, nullptr, "resources/" + resourcePath + ".json", "", 0);
+  });
+  GameObject* root = b.roots.empty() ? nullptr : b.roots.front();
+  // Placed before the creation steps run, so Awake and Start see the final position.
+  if (root && position) root->transform().SetPosition(*position);
+  if (root && rotation) root->transform().SetRotation(*rotation);
+  world.Introduce(b.roots);
+  Log::Debug("content: instantiated {}", resourcePath);
+  return root;
+}
+
+GameObject* Instantiate(const std::string& resourcePath) {
+  return Content::Current()->Instantiate(*World::Current(), resourcePath);
+}
+
+GameObject* Instantiate(const std::string& resourcePath, const glm::vec3& position,
+                        const glm::quat& rotation) {
+  return Content::Current()->Instantiate(*World::Current(), resourcePath, &position, &rotation);
+}
+
+}  // namespace mv

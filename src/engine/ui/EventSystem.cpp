@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Systems.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
@@ -156,6 +157,15 @@ void EventSystem::Up(const PointerEvent& e) {
   if (GameObject* target = pointers_[e.pointerId].tapObject.Get())
     if (target->activeInHierarchy()) DeliverTapEnd(*target);
 }
+
+void EventSystem::PostUpdate() {
+  // Look movement is per frame: whatever the mouse, a stick or a script added is used up now.
+  Input::ClearFrameDeltas();
+}
+
+static const bool registered = RegisterSystem(0, [](const EngineConfig&) {
+  return std::unique_ptr<System>(new EventSystem());
+});
 
 void EventSystem::OnSceneUnloaded() {
   pointers_.clear();

@@ -24,6 +24,7 @@ class EventSystem : public System {
   static EventSystem* Current();
 
   void PreUpdate() override;
+  void PostUpdate() override;
   void OnSceneUnloaded() override;
 
   GameObject* selected() const { return selected_.Get(); }

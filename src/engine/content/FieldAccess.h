@@ -1,0 +1,30 @@
+// Reading and writing fields by name, and dumping them, through the classes' FieldVisitor
+// descriptions (the scenario runner, `dump`, tools).
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/core/Value.h"
+
+namespace mv {
+
+class Component;
+class FieldVisitor;
+
+using FieldList = void (*)(FieldVisitor&);
+
+enum class FieldStatus { Ok, NoSuchField, WrongType, NotWritable };
+
+// A component's field, or a static class's (`visit` is its Statics function).
+FieldStatus GetField(Component& c, const std::string& name, Value& out);
+FieldStatus SetField(Component& c, const std::string& name, const Value& v);
+FieldStatus GetStatic(FieldList visit, const std::string& name, Value& out);
+FieldStatus SetStatic(FieldList visit, const std::string& name, const Value& v);
+bool HasField(Component& c, const std::string& name);
+
+nlohmann::json DumpFields(Component& c);
+nlohmann::json DumpStatics(FieldList visit);
+
+}  // namespace mv

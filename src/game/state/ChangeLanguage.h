@@ -1,0 +1,33 @@
+// ChangeLanguage: the buttons of the main menu's language panel. Each sets the interface
+// language for the rest of the process (it is not saved) and reloads the main menu, whose text
+// table then fills in that language.
+#pragma once
+
+#include "engine/core/ComponentType.h"
+
+namespace mv::game {
+
+class ChangeLanguage : public Component {
+  MV_COMPONENT(ChangeLanguage)
+  static void Methods(MethodList<ChangeLanguage>& m) {
+    m("aEnglish", &ChangeLanguage::aEnglish);
+    m("aRussian", &ChangeLanguage::aRussian);
+    m("aGerman", &ChangeLanguage::aGerman);
+    m("aTurkish", &ChangeLanguage::aTurkish);
+    m("aSpanish", &ChangeLanguage::aSpanish);
+    m("aJapanese", &ChangeLanguage::aJapanese);
+    m("BackButon", &ChangeLanguage::BackButon);
+  }
+  void aEnglish() { Choose("English"); }
+  void aRussian() { Choose("Russian"); }
+  void aGerman() { Choose("German"); }
+  void aTurkish() { Choose("Turkish"); }
+  void aSpanish() { Choose("Spanish"); }
+  void aJapanese() { Choose("Japanese"); }
+  void BackButon();
+
+ private:
+  void Choose(const char* language);
+};
+
+}  // namespace mv::game

@@ -1,0 +1,48 @@
+#include "app/Engine.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Random.h"
+#include "engine/platform/AdService.h"
+#include "engine/platform/AppServices.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/SaveStore.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Input.h"
+
+namespace mv::app {
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), content_(options_.contentDir) {
+  if (!options_.dataDir.empty()) platform::SetDataDir(options_.dataDir);
+  platform::LoadSettings(options_.contentDir);
+  FreshProcess(options_.dataDir);
+}
+
+Engine::~Engine() { world_.reset(); }
+
+void Engine::FreshProcess(const std::filesystem::path& dataDir) {
+  world_.reset();  // survivors of scene loads (the ads facade) go too
+  Registry::Get().ResetAllStatics();
+  Input::Reset();
+  content_.SpawnCounts().clear();
+  if (!dataDir.empty()) platform::SetDataDir(dataDir);
+  platform::SaveStore::ResetCounters();
+  platform::App().Reset();
+  platform::Ads().Reset();
+  if (options_.headless) {
+    // Scripted runs repeat exactly: no browser opens, the device speaks English, no network.
+    platform::App().SetOpenerEnabled(false);
+    platform::App().SetSystemLanguage("English");
+    platform::SetHttp(std::make_unique<platform::FakeHttpService>());
+  } else {
+    platform::SetHttp(std::make_unique<platform::CurlHttpService>());
+  }
+  Random::Seed(options_.seeded ? options_.seed : Random::CurrentSeed());
+
+  world_ = std::make_unique<World>();
+  EngineConfig config;
+  config.headless = options_.headless;
+  InstallSystems(*world_, config);
+  world_->SetSceneBuilder([this](World& w, const std::string& name) { content_.BuildScene(w, name); });
+}
+
+}  // namespace mv::app

@@ -9,6 +9,8 @@
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
+#include "game/ui/StoreLink.h"
+#include "engine/platform/AppServices.h"
 
 namespace mv::game {
 namespace {
@@ -40,6 +42,14 @@ TEST_F(GameContent, InfoBoxShowsOneMessageForFiveSeconds) {
   EXPECT_EQ(world.Find("infobox"), nullptr);
   ShowInfoBox("third");
   EXPECT_NE(world.Find("infobox"), nullptr) << "a new message once the old box is gone";
+}
+
+TEST_F(GameContent, LoadingPanelAndStoreLink) {
+  ShowLoadingPanel();
+  EXPECT_NE(world.Find("Canvas/PanelLoad"), nullptr);
+  platform::App().SetOpenerEnabled(false);
+  OpenStorePage();
+  EXPECT_EQ(platform::App().LastLink(), "market://details?id=" + platform::App().ApplicationId());
 }
 
 TEST_F(GameContent, TextTableFallsBackToEnglish) {

@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Writes the farm level and its ending: content/scenes/game.json and final.json, the level's
+prefabs (content/resources/Level/*.json) and its surface textures (content/textures/lvl_*.png).
+
+Everything is generated from the room and area descriptions in this folder (house.py,
+interiors.py, yard.py, barn.py, final.py); the output is committed, so building the game never
+needs this script. After editing a description, regenerate from the repository root with
+    python3 tools/levelgen/levelgen.py
+Behaviour components are plugged into named objects in behaviours.py.
+"""
+import collections
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import barn  # noqa: E402
+import final  # noqa: E402
+import house  # noqa: E402
+import interiors  # noqa: E402
+import textures  # noqa: E402
+import yard  # noqa: E402
+from behaviours import BEHAVIOURS, CANVAS_CHILDREN  # noqa: E402
+from prefabs import PREFABS  # noqa: E402
+from scene import Node, light, write_json  # noqa: E402
+
+CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
+
+NIGHT = {"type": "RenderSettings", "ambientColor": [0.12, 0.125, 0.17, 1.0],
+         "fogColor": [0.075, 0.085, 0.12, 1.0], "fogDensity": 0.04}
+
+
+def managers(scene):
+    """The objects every level scene has: ads facade, text table, UI root, night look."""
+    canvas = Node("Canvas").add({"type": "Canvas"})
+    canvas.children = [child for child in CANVAS_CHILDREN[scene]]
+    return [Node("EasyAds").add({"type": "EasyAds"}),
+            Node("Texts").add({"type": "VariblesGlobalText"}),
+            canvas,
+            Node("Night").add(NIGHT)]
+
+
+def moon(rot):
+    return Node("Moon", (0, 30, 0), rot).add(light("directional", (0.55, 0.65, 1.0), 0.5))
+
+
+def player_start():
+    """A stand-in for the player rig: the view from the bedroom start. The rig with its
+    controller, hand and drop point replaces it and keeps these two names."""
+    spawn = (4.0, interiors.EYE + 0.05, 3.4)
+    rig = Node("FPSController", spawn, (0, -70, 0), tag="Player").add(
+        {"type": "CharacterController", "height": 1.8, "radius": 0.4})
+    rig.child(Node("CameraFPS", (0, 0.7, 0), (6, 0, 0), tag="MainCamera").add(
+        {"type": "Camera", "fieldOfView": 62.0, "nearClipPlane": 0.05, "farClipPlane": 120.0}))
+    return rig
+
+
+def pursuers():
+    """Granny by her bench, grandpa at his post, and the opening's walker in the bedroom; their
+    behaviours come later, so they stand still now."""
+    return [Node("GrandMA", (13.0, 0.0, 5.2), (0, 200, 0), tag="Bot").add({"type": "ProceduralRig", "kind": "granny"}),
+            Node("GrandPA", (18.5, house.GROUND_Y, -10.3), (0, 180, 0), tag="Bot").add(
+                {"type": "ProceduralRig", "kind": "grandpa"}),
+            Node("PromoWalker", (5.0, 0.0, 4.9), (0, 95, 0)).add({"type": "ProceduralRig", "kind": "granny"})]
+
+
+def shifted(nodes):
+    for n in nodes:
+        n.pos = house.world(n.pos)
+    return nodes
+
+
+def farm():
+    groups, gameplay = [house.shell()], []
+    rooms, objects = interiors.all_rooms()
+    groups += rooms
+    gameplay += objects + house.door_leaf_nodes()
+    barn_group, barn_objects = barn.barn()
+    groups.append(barn_group)
+    gameplay += barn_objects
+    yard_groups, yard_objects = yard.yard()
+    groups += yard_groups
+    gameplay += yard_objects
+    gameplay.append(player_start())
+    gameplay += pursuers()
+    gameplay.append(Node("yardAmbience", (7.0, 2.0, -8.0)).add(
+        {"type": "AudioSource", "clip": "crickets", "loop": True, "playOnAwake": True, "volume": 0.35}))
+    # The level start comes last, so that everything it looks up exists when it runs.
+    return managers("game") + [moon((58, -35, 0))] + shifted(groups + gameplay) + [
+        Node("GameLoad").add({"type": "GameLoad"})]
+
+
+def merge_behaviours(roots, scene):
+    by_name = collections.defaultdict(list)
+    for r in roots:
+        for n in r.walk():
+            by_name[n.name].append(n)
+    for name, components in BEHAVIOURS.items():
+        if name not in by_name:
+            continue
+        if len(by_name[name]) != 1:
+            raise SystemExit(f"levelgen: {scene}: {len(by_name[name])} objects named {name}")
+        node = by_name[name][0]
+        for c in components:
+            existing = node.component(c["type"])
+            if existing:
+                existing.update(c)
+            else:
+                node.add(dict(c))
+    return by_name
+
+
+def count_objects(roots):
+    """Objects in the built scene, prefab trees included."""
+    sizes = {path: sum(1 for _ in make().walk()) for path, make in PREFABS.items()}
+    total = 0
+    for r in roots:
+        for n in r.walk():
+            total += sizes[n.prefab] if n.prefab else 1
+    return total
+
+
+def report(scene, roots):
+    lights = sum(1 for r in roots for n in r.walk() if n.component("Light"))
+    lights += sum(1 for r in roots for n in r.walk() if n.prefab in ("Level/Lamp", "Level/WallLamp"))
+    print(f"levelgen: {scene}: {count_objects(roots)} objects, {lights} lights")
+
+
+def write_scene(name, roots):
+    merge_behaviours(roots, name)
+    write_json(os.path.join(CONTENT, "scenes", name + ".json"), {"objects": [r.to_json() for r in roots]})
+    report(name, roots)
+
+
+def main():
+    os.makedirs(os.path.join(CONTENT, "resources", "Level"), exist_ok=True)
+    for path, make in PREFABS.items():
+        write_json(os.path.join(CONTENT, "resources", path + ".json"), make().to_json())
+    textures.write_all(CONTENT)
+    write_scene("game", farm())
+    write_scene("final", managers("final") + final.scene())
+
+
+if __name__ == "__main__":
+    main()

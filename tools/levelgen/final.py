@@ -19,6 +19,8 @@ from scene import Node, box_collider, light, mesh, part
 rng = random.Random(31)
 
 GROUND_Y = -0.25
+# Nobody walks in the ending: its far-flung ground and trees stay out of the navmesh bake.
+OFF_NAVMESH = {"type": "BoxCollider", "navStatic": False}
 FINISH_X = 130.0
 ROAD_END = 420.0
 
@@ -73,7 +75,8 @@ def escape_car():
 def road():
     g = Node("road")
     g.child(Node("ground", (ROAD_END / 2 - 40, GROUND_Y - 0.15, 0), None, (ROAD_END + 80, 0.3, 160)).add(
-        mesh("cube", (0.24, 0.3, 0.19), texture="lvl_grass", tile=(160 / 3, (ROAD_END + 80) / 3)), box_collider()))
+        mesh("cube", (0.24, 0.3, 0.19), texture="lvl_grass", tile=(160 / 3, (ROAD_END + 80) / 3)),
+        box_collider(nav=False)))
     g.child(part("dirtRoad", "cube", (ROAD_END / 2, GROUND_Y + 0.008, 0), (ROAD_END, 0.015, 5.0), (0.34, 0.28, 0.21),
                  texture="lvl_dirt", tile=(ROAD_END / 2, 2.5)))
     g.child(part("yardDirt", "cube", (-6, GROUND_Y + 0.006, 0), (14, 0.012, 12), (0.32, 0.27, 0.2),
@@ -102,7 +105,8 @@ def road():
         x = rng.uniform(-20, ROAD_END)
         z = side * rng.uniform(10, 40)
         s = rng.uniform(0.8, 1.4)
-        g.child(place("Level/Tree", f"tree{k}", (x, GROUND_Y, z), (0, rng.uniform(0, 360), 0), (s, s, s)))
+        g.child(place("Level/Tree", f"tree{k}", (x, GROUND_Y, z), (0, rng.uniform(0, 360), 0), (s, s, s),
+                      OFF_NAVMESH))
     return g
 
 

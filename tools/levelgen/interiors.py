@@ -61,7 +61,7 @@ def bedroom():
     g.append(place("Level/Cabinet", "cabinetBedroom", (3.6, 1.45, MID_Z - 0.08 - 0.33), (0, 180, 0)))
     g.append(zone("HelpShkaff", (3.6, 1.0, 5.05), (2.2, 2.0, 1.0)))
     # The red key starts at one of these; the first is where the world copy waits.
-    red = [(0.33, 0.57, 3.3), (2.3, 0.91, 0.32), (4.6, 0.48, 1.2), (4.9, 0.0, 5.75)]
+    red = [(0.33, 0.57, 3.3), (2.3, 0.91, 0.32), (1.5, 0.0, 3.4), (4.9, 0.0, 5.75)]
     g += [marker(f"RedKeyMarker{k}", p, "RedKey") for k, p in enumerate(red)]
     g.append(items.key("gm_KeyRed", red[0], 20, (1.0, 0.08, 0.06)))
     g.append(items.energy_can("energy1", (5.7, 0, 0.3)))
@@ -132,11 +132,11 @@ def keypad():
                 continue
             y = yc + 0.17 - row * 0.115
             z = zc + 0.11 - col * 0.11
-            key = Node(f"CODE{digit}", (wall - 0.055, y, z)).add(box_collider((0.03, 0.095, 0.095)))
-            key.child(part("cap", "cube", (0, 0, 0), (0.03, 0.09, 0.09), (0.82, 0.8, 0.72), emission=0.25))
-            key.child(Node("digit", (-0.017, 0, 0), (0, 90, 0)).add(
-                {"type": "TextMesh", "text": digit, "characterSize": 0.07,
-                 "color": [0.1, 0.1, 0.1, 1.0]}))
+            # Turned to face the hallway, so the key's own text is its digit.
+            key = Node(f"CODE{digit}", (wall - 0.072, y, z), (0, 90, 0)).add(
+                box_collider((0.095, 0.095, 0.03), (0, 0, 0.017)),
+                {"type": "TextMesh", "text": digit, "characterSize": 0.07, "color": [0.1, 0.1, 0.1, 1.0]})
+            key.child(part("cap", "cube", (0, 0, 0.017), (0.09, 0.09, 0.03), (0.82, 0.8, 0.72), emission=0.25))
             g.append(key)
     for name, z, color in (("CodeColorRed", zc + 0.07, (1.0, 0.1, 0.05)),
                            ("CodeColorGreen", zc - 0.07, (0.1, 1.0, 0.2))):
@@ -173,7 +173,9 @@ def kitchen():
     g.append(items.saw("gm_Saw", (2.4, 0.92, z_wall - 0.3), 170))
     g.append(items.radio("radio", (4.1, 0.92, z_wall - 0.35), 180))
     g.append(items.energy_can("energy2", (0.3, 0, 6.85)))
-    g.append(marker("GreenKeyMarker0", (4.7, 0.08 + heights[1] + 0.02, MID_Z + 0.3), "GreenKey"))
+    green = (4.7, heights[1], MID_Z + 0.3)
+    g.append(marker("GreenKeyMarker0", green, "GreenKey"))
+    g.append(items.key("gm_KeyGreen", green, -15, (0.1, 1.0, 0.15)))
     g.append(hatch())
     return d, g
 
@@ -198,11 +200,11 @@ def main_room():
     d, g = [], []
     east = X1 - 0.08
     d.append(props.fireplace("fireplace", (east - 0.3, 0, 3.2), -90))
-    d.append(props.rug("mainRug", (12.9, 0, 3.2), (2.4, 2.8), (0.3, 0.1, 0.08), border=(0.42, 0.16, 0.1)))
-    d.append(props.sofa("sofa", (11.6, 0, 3.2), 90))
-    g.append(props.armchair("ChairMainRoom", (13.3, 0, 1.3), 35))
-    g.append(props.table("table45", (10.4, 0, 5.25), 0, 1.5, 0.9, cloth=(0.7, 0.66, 0.55)))
-    for pos, yaw in (((9.95, 0, 5.95), 180), ((10.85, 0, 5.95), 180), ((10.4, 0, 4.5), 0)):
+    d.append(props.rug("mainRug", (13.2, 0, 3.2), (1.8, 2.6), (0.3, 0.1, 0.08), border=(0.42, 0.16, 0.1)))
+    d.append(props.sofa("sofa", (12.3, 0, 3.2), 90))
+    g.append(props.armchair("ChairMainRoom", (13.6, 0, 1.1), -30))
+    g.append(props.table("table45", (10.0, 0, 5.35), 0, 1.3, 0.8, cloth=(0.7, 0.66, 0.55)))
+    for pos, yaw in (((9.1, 0, 5.35), 90), ((10.0, 0, 6.05), 180)):
         d.append(place("Level/Chair", "mainChair", pos, (0, yaw + rng.uniform(-8, 8), 0)))
     # Granny's bench with its red cushion, under the family portraits.
     bench = props.bench("benchCushion782q1", (13.5, 0, MID_Z - 0.08 - 0.24), 180, 1.6, props.WOOD_DARK)
@@ -217,23 +219,23 @@ def main_room():
         for k in range(7):
             c = [(0.5, 0.12, 0.1), (0.15, 0.25, 0.4), (0.2, 0.35, 0.2), (0.55, 0.45, 0.3)][rng.randrange(4)]
             h = rng.uniform(0.2, 0.3)
-            shelf.child(part("book", "cube", (-0.48 + k * 0.13 + rng.uniform(0, 0.04), y + 0.015 + h / 2, 0.02),
+            shelf.child(part("book", "cube", (-0.48 + k * 0.13 + rng.uniform(0, 0.04), y + h / 2, 0.02),
                              (0.07, h, 0.2), c))
     d.append(shelf)
     d.append(props.clock("clock", (8.85, 0, MID_Z - 0.08 - 0.2), 180))
     d.append(curtains("mainCurtains1", (10.4, 0, 0.1), 0, 1.2, (0.3, 0.35, 0.2)))
     d.append(curtains("mainCurtains2", (13.2, 0, 0.1), 0, 1.2, (0.3, 0.35, 0.2)))
     d.append(place("Level/Lamp", "mainLamp", (11.2, CEILING - LAMP_DROP, 3.4), None, None, lamp_light(1.4, 7.0)))
-    d.append(table_lamp("mainTableLamp", (10.9, 0.76, 5.35)))
+    d.append(table_lamp("mainTableLamp", (10.45, 0.76, 5.5)))
     # The board to saw lies across two trestles; the sawn piece waits inside it, hidden until
     # the board is cut.
-    for x in (9.7, 11.5):
-        d.append(props.sawhorse("sawhorse", (x, 0, 1.3), 90))
-    g.append(box("boardUnsawn", (10.6, 0.74, 1.3), (2.9, 0.05, 0.26), (0.62, 0.46, 0.3),
+    for x in (9.8, 11.4):
+        d.append(props.sawhorse("sawhorse", (x, 0, 0.9), 90))
+    g.append(box("boardUnsawn", (10.6, 0.74, 0.9), (2.6, 0.05, 0.26), (0.62, 0.46, 0.3),
                  "lvl_planks", 1.0))
-    g.append(items.sawn_board("gm_wood", (10.6, 0.72, 1.3), 0, length=2.5))
-    g.append(marker("GreenKeyMarker1", (14.45, 1.3, 2.7), "GreenKey"))
-    g.append(marker("GreenKeyMarker2", (12.3, 0.08 + heights[2] + 0.02, MID_Z - 0.3), "GreenKey"))
+    g.append(items.sawn_board("gm_wood", (10.6, 0.72, 0.9), 0, length=2.2))
+    g.append(marker("GreenKeyMarker1", (14.5, 1.3, 2.4), "GreenKey"))
+    g.append(marker("GreenKeyMarker2", (12.3, heights[2], MID_Z - 0.3), "GreenKey"))
     return d, g
 
 
@@ -248,7 +250,7 @@ def storeroom():
         props.tins(shelf, y, 1.8, rng)
     d.append(shelf)
     d.append(place("Level/Crate", "storeCrate1", (14.3, 0, 7.15), (0, 8, 0)))
-    d.append(place("Level/Crate", "storeCrate2", (14.25, 0.9, 7.1), (0, -12, 0), (0.8, 0.8, 0.8)))
+    d.append(place("Level/Crate", "storeCrate2", (13.35, 0, 7.05), (0, -12, 0), (0.8, 0.8, 0.8)))
     d.append(place("Level/Barrel", "storeBarrel", (13.9, 0, 12.4)))
     for k, (x, z) in enumerate(((9.3, 7.1), (9.9, 7.0), (9.55, 7.6))):
         d.append(props.sack("sack", (x, 0, z), rng.uniform(0, 360)))
@@ -259,8 +261,8 @@ def storeroom():
     z0, z1 = VENT_Z
     g.append(zone("ventStoreroom", (10.7, (CELLAR_Y + VENT_CLEAR + 0.1) / 2, (z0 + z1) / 2),
                   (4.4, VENT_CLEAR - CELLAR_Y + 0.1, z1 - z0)))
-    spots = [(east - 0.23, 0.08 + heights[1] + 0.02, 9.2), (14.3, 0.9, 7.15), (9.2, 0.0, 12.3),
-             (12.9, 0.505, 12.05)]
+    spots = [(east - 0.23, heights[1], 9.2), (14.3, 0.9, 7.15), (9.2, 0.0, 12.3),
+             (10.3, 0.88, Z1 - 0.08 - 0.3)]
     g += [marker(f"SpawnScrewdriverMarker{k}", p, "SpawnScrewdriver") for k, p in enumerate(spots)]
     g.append(items.screwdriver("gm_screwdriver", spots[0], 70))
     g.append(marker("GreenKeyMarker3", (13.9, 1.0, 12.4), "GreenKey"))
@@ -337,7 +339,7 @@ def cellar():
     boiler.child(part("glow", "cube", (0, 0.5, -0.44), (0.2, 0.04, 0.01), (1.0, 0.4, 0.1), emission=1.0))
     boiler.child(part("flue", "cylinder", (0, 2.0, 0.2), (0.15, 0.45, 0.15), props.IRON))
     d.append(boiler)
-    g.append(marker("GreenKeyMarker4", (3.5, y + 0.08 + heights[1] + 0.02, Z1 - 0.3), "GreenKey"))
+    g.append(marker("GreenKeyMarker4", (3.5, y + heights[1], Z1 - 0.3), "GreenKey"))
     g.append(items.ammo_pack("ammo1", (4.6, y, 12.75), -15))
     return d, g
 
@@ -379,7 +381,7 @@ def cellar_back():
                                      props.WOOD_DARK)
     for h in heights[:-1]:
         for k in range(6):
-            rack.child(part("bottle", "cylinder", (-0.65 + k * 0.26, h + 0.06, 0), (0.08, 0.14, 0.08),
+            rack.child(part("bottle", "cylinder", (-0.65 + k * 0.26, h + 0.04, 0), (0.08, 0.14, 0.08),
                             (0.15, 0.3, 0.15), rot=(90, 0, 0)))
     d.append(rack)
     coal = Node("coalPile", (4.6, y, 1.0)).add(box_collider((1.4, 0.5, 1.0), (0, 0.25, 0)))

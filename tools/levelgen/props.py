@@ -7,7 +7,7 @@ navmesh goes around it; the pieces under the root are visual only.
 """
 import math
 
-from scene import Node, box_collider, light, mesh, part
+from scene import Node, box, box_collider, light, mesh, part
 
 WOOD_DARK = (0.34, 0.22, 0.13)
 WOOD = (0.52, 0.35, 0.2)
@@ -93,15 +93,17 @@ def bench(name, pos, yaw, length=1.6, color=WOOD):
 
 
 def shelf_unit(name, pos, yaw, w, h, d, boards=4, color=WOOD, nav=True):
-    """Open shelves against a wall (the back is at local -Z); returns (node, shelf heights)."""
-    n = solid_root(name, pos, yaw, (w, h, d), nav=nav)
+    """Open shelves against a wall (the back is at local -Z); returns (node, the heights of the
+    boards' top faces). Each board, side and the back is solid on its own, so things lying on
+    a shelf stay in the open, where a tap reaches them."""
+    n = Node(name, pos, (0, yaw, 0))
     for x in (-(w / 2 - 0.02), w / 2 - 0.02):
-        n.child(part("side", "cube", (x, h / 2, 0), (0.04, h, d), color, shadow=True))
-    n.child(part("back", "cube", (0, h / 2, -d / 2 + 0.01), (w, h, 0.02), WOOD_DARK))
-    heights = [0.08 + (h - 0.12) * k / (boards - 1) for k in range(boards)]
-    for y in heights:
-        n.child(part("board", "cube", (0, y, 0), (w - 0.04, 0.03, d), color))
-    return n, heights
+        n.child(box("side", (x, h / 2, 0), (0.04, h, d), color, shadow=True, nav=nav))
+    n.child(box("back", (0, h / 2, -d / 2 + 0.01), (w, h, 0.02), WOOD_DARK, nav=nav))
+    centres = [0.08 + (h - 0.12) * k / (boards - 1) for k in range(boards)]
+    for y in centres:
+        n.child(box("board", (0, y, 0), (w - 0.04, 0.03, d), color, nav=nav))
+    return n, [y + 0.015 for y in centres]
 
 
 def jars(node, y, w, d, rng, count=5):
@@ -112,16 +114,16 @@ def jars(node, y, w, d, rng, count=5):
         x = -w / 2 + 0.12 + (w - 0.24) * (k + rng.uniform(-0.2, 0.2)) / max(count - 1, 1)
         c = colors[rng.randrange(len(colors))]
         hgt = rng.uniform(0.14, 0.22)
-        node.child(part("jar", "cylinder", (x, y + 0.015 + hgt / 2, rng.uniform(-0.05, 0.05)),
+        node.child(part("jar", "cylinder", (x, y + hgt / 2, rng.uniform(-0.05, 0.05)),
                         (0.1, hgt / 2, 0.1), c, emission=0.05, alpha=0.9))
-        node.child(part("lid", "cylinder", (x, y + 0.02 + hgt, 0), (0.105, 0.01, 0.105), BRASS))
+        node.child(part("lid", "cylinder", (x, y + 0.005 + hgt, 0), (0.105, 0.01, 0.105), BRASS))
 
 
 def tins(node, y, w, rng, count=4):
     for k in range(count):
         x = -w / 2 + 0.15 + (w - 0.3) * k / max(count - 1, 1)
         c = [(0.6, 0.2, 0.15), (0.3, 0.4, 0.6), (0.7, 0.7, 0.72)][rng.randrange(3)]
-        node.child(part("tin", "cylinder", (x, y + 0.1, 0), (0.14, 0.09, 0.14), c))
+        node.child(part("tin", "cylinder", (x, y + 0.09, 0), (0.14, 0.09, 0.14), c))
 
 
 def sofa(name, pos, yaw, color=(0.36, 0.22, 0.2)):

@@ -155,7 +155,10 @@ def shed():
     grp.child(props.broom("shedRake", (x0 + 0.3, GROUND_Y, z0 + 0.3), -10))
     d.append(grp)
     g += screwed_door("Dver", "screwDver", (x1 + 0.02, GROUND_Y, door_z[0]), 1.3, "+X")
-    g.append(marker("SpawnWheelMarker0", (x0 + 1.3, GROUND_Y + 0.05, (z0 + z1) / 2), "SpawnWheel"))
+    spot = (x0 + 1.3, GROUND_Y + 0.05, (z0 + z1) / 2)
+    g.append(marker("SpawnWheelMarker0", spot, "SpawnWheel"))
+    # The left wheel waits at this marker until the level start picks one.
+    g.append(items.wheel("gm_wheel1", (spot[0], spot[1] + 0.12, spot[2]), (0, 0, 0)))
     return d, g
 
 
@@ -272,7 +275,8 @@ def yard_dressing():
         spots.append(p)
     for k, (x, z) in enumerate(spots):
         s = rng.uniform(0.8, 1.4)
-        d.append(place("Level/Tree", f"tree{k}", (x, GROUND_Y, z), (0, rng.uniform(0, 360), 0), (s, s, s)))
+        d.append(place("Level/Tree", f"tree{k}", (x, GROUND_Y, z), (0, rng.uniform(0, 360), 0), (s, s, s),
+                       {"type": "BoxCollider", "navStatic": False}))
     # Two trees inside the yard, an old oak by the house and one by the barn.
     d.append(place("Level/Tree", "oak", (-6.0, GROUND_Y, -2.0), (0, 40, 0), (1.3, 1.3, 1.3)))
     d.append(place("Level/Tree", "barnTree", (33.0, GROUND_Y, -10.0), (0, 120, 0), (1.1, 1.1, 1.1)))

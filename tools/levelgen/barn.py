@@ -25,7 +25,7 @@ BIG_DOORS = (21.0, 25.0)
 DOOR_BARN = (17.6, 18.9)
 SIDE_DOOR = (-26.6, -25.3)      # the screwed side door in the east wall
 TOOL_ROOM = (BX0 + 0.1, 21.0, BZ0 + 0.1, -26.0)
-GRATE = (18.0, 19.3)
+GRATE = (19.5, 20.8)           # east of the stall, so the stall never stands in the way
 STALL = (BX0 + 0.1, 19.1, -25.9, -22.7)
 STAIR_X = (28.2, 29.8)
 STAIR_Z = (-17.6, -23.5)        # foot, top
@@ -190,7 +190,7 @@ def dressing():
     for h in heights[:-1]:
         props.tins(shelf, h, 1.6, __import__("random").Random(5))
     d.append(shelf)
-    d.append(props.workbench("toolBench", (19.5, y, TOOL_ROOM[2] + 0.4), 0))
+    d.append(props.workbench("toolBench", (19.2, y, TOOL_ROOM[2] + 0.4), 0))
     # Lamps hang on chains from the roof: from the roof's underside down to the cord.
     for name, x, y, z, lit in (("barnLamp1", 22.5, 4.0, -19.8, lamp_light(2.6, 12.0)),
                                ("loftLamp", 22.5, 5.2, -27.0, lamp_light(1.8, 8.0))):
@@ -201,7 +201,7 @@ def dressing():
                       (0.25, 0.25, 0.27)))
     under = LOFT_Y - 0.2 - LAMP_DROP
     d.append(place("Level/Lamp", "barnLamp2", (24.0, under, -27.0), None, None, lamp_light(1.6, 7.0)))
-    d.append(place("Level/Lamp", "toolRoomLamp", (18.6, under, -28.2), None, None, lamp_light(1.5, 5.5)))
+    d.append(place("Level/Lamp", "toolRoomLamp", (19.0, under, -28.2), None, None, lamp_light(1.5, 5.5)))
     d.append(place("Level/WallLamp", "barnDoorLamp", (sum(DOOR_BARN) / 2, FLOOR_Y + 2.65, BZ1 + 0.32)))
     d.append(place("Level/Crate", "loftCrate", (17.2, LOFT_Y, -24.3), (0, 20, 0)))
     for k, x in enumerate((23.0, 26.0)):
@@ -259,8 +259,8 @@ def gameplay():
     g.append(items.ammo_pack("ammo3", (29.4, LOFT_Y, -29.5), 60))
     # The tool room: petrol, wrench and hammer.
     g.append(items.jerrycan("gm_jerrycan", (17.1, y, -29.3), 15))
-    g.append(items.wrench("gm_wrench01", (19.2, y + 0.92, TOOL_ROOM[2] + 0.45), 20))
-    g.append(items.hammer("gm_molotok", (20.0, y + 0.92, TOOL_ROOM[2] + 0.35), -10))
+    g.append(items.wrench("gm_wrench01", (18.9, y + 0.92, TOOL_ROOM[2] + 0.45), 20))
+    g.append(items.hammer("gm_molotok", (19.7, y + 0.92, TOOL_ROOM[2] + 0.35), -10))
     # Hiding place, the hay pile that gives a random item, camera zone.
     g.append(place("Level/Cabinet", "cabinetBarn", (26.6, y + 1.45, BZ1 - 0.1 - 0.33), (0, 180, 0)))
     hay = Node("haySpawn", (17.4, y, -20.0), tag="Spawn").add(box_collider((1.6, 1.0, 2.0), (0, 0.5, 0)))

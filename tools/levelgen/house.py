@@ -45,7 +45,7 @@ GROUND_Y = -0.25
 DOOR_TOP = 2.2
 
 # Openings in the floors and the attic.
-HATCH = (0.45, 1.75, 8.3, 11.0)            # kitchen floor, over the cellar stairs; 1.3 m of
+HATCH = (0.1, 1.75, 8.3, 11.0)             # kitchen floor, over the cellar stairs; 1.3 m of
                                            # landing stay between their foot and the wall
 HOLE = (HALL_X0, HALL_X1, 10.2, 12.9)      # hallway floor in front of the storeroom
 LADDER_HOLE = (7.0, 8.4, 6.6, 8.0)         # hallway ceiling / attic floor

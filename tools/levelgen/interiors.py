@@ -155,21 +155,22 @@ def kitchen():
     d.append(curtains("kitchenCurtains", (3.6, 0.3, z_wall - 0.02), 180, 1.2, (0.55, 0.5, 0.3)))
     d.append(curtains("kitchenCurtainsW", (0.1, 0, 7.6), 90, 1.2, (0.55, 0.5, 0.3)))
     g.append(props.fridge("kitchenFridge", (HALL_X0 - 0.08 - 0.36, 0, 11.3), -90))
-    d.append(props.table("kitchenTable", (3.4, 0, 9.3), 0, 1.6, 1.0, cloth=(0.75, 0.7, 0.6)))
-    for pos, yaw in (((2.95, 0, 8.55), 0), ((3.85, 0, 8.55), 0), ((2.95, 0, 10.05), 180),
-                     ((4.45, 0, 9.3), -90)):
+    # The table stands east of the hatch, leaving the way from the door to the stairs open.
+    d.append(props.table("kitchenTable", (3.8, 0, 9.5), 0, 1.6, 1.0, cloth=(0.75, 0.7, 0.6)))
+    for pos, yaw in (((3.35, 0, 8.75), 0), ((4.25, 0, 8.75), 0), ((3.35, 0, 10.25), 180),
+                     ((4.85, 0, 9.5), -90)):
         d.append(place("Level/Chair", "kitchenChair", pos, (0, yaw + rng.uniform(-10, 10), 0)))
     shelf, heights = props.shelf_unit("pantryShelf", (4.7, 0, MID_Z + 0.08 + 0.16), 0, 1.2, 1.8, 0.3)
     for y in heights[1:]:
         props.jars(shelf, y, 1.2, 0.3, rng, 4)
     d.append(shelf)
-    d.append(place("Level/Lamp", "kitchenLamp", (3.4, CEILING - LAMP_DROP, 9.3), None, None, lamp_light(1.4, 6.5)))
+    d.append(place("Level/Lamp", "kitchenLamp", (3.6, CEILING - LAMP_DROP, 9.3), None, None, lamp_light(1.4, 6.5)))
     d.append(place("Level/Lamp", "kitchenLamp2", (3.6, CEILING - LAMP_DROP, 12.0), None, None, lamp_light(0.9, 4.5)))
-    d.append(part("bread", "capsule", (3.7, 0.82, 9.5), (0.18, 0.08, 0.1), (0.75, 0.5, 0.25),
+    d.append(part("bread", "capsule", (4.1, 0.82, 9.7), (0.18, 0.08, 0.1), (0.75, 0.5, 0.25),
                   rot=(0, 0, 90)))
-    d.append(part("plate", "cylinder", (3.9, 0.775, 9.1), (0.24, 0.006, 0.24), props.ENAMEL))
-    g.append(place("Level/Cabinet", "cabinetKitchen", (2.0, 1.45, MID_Z + 0.08 + 0.33), (0, 0, 0)))
-    g.append(items.note("gm_tabcode", (3.0, 0.77, 9.1), 15))
+    d.append(part("plate", "cylinder", (4.3, 0.775, 9.3), (0.24, 0.006, 0.24), props.ENAMEL))
+    g.append(place("Level/Cabinet", "cabinetKitchen", (X0 + 0.08 + 0.33, 1.45, 12.2), (0, 90, 0)))
+    g.append(items.note("gm_tabcode", (3.4, 0.77, 9.3), 15))
     g.append(items.saw("gm_Saw", (2.4, 0.92, z_wall - 0.3), 170))
     g.append(items.radio("radio", (4.1, 0.92, z_wall - 0.35), 180))
     g.append(items.energy_can("energy2", (0.3, 0, 6.85)))
@@ -373,7 +374,7 @@ def cellar_back():
     # Two tall casks fill the niche's mouth, higher than the eye: the safe cannot be seen, let
     # alone reached, before the axe breaks them.
     for k, z in enumerate((z0 + 0.56, z1 - 0.56)):
-        g.append(place("Level/Barrel", f"barrelCellar{k + 1}", (x1 + 0.05, y, z), (0, 30 * k, 0),
+        g.append(place("Level/Barrel", f"barrelCellar{k + 1}", (x1 + 0.05, y, z), (0, 90 * k, 0),
                        (1.6, 1.6, 1.6)))
     d.append(place("Level/Lamp", "backRoomLamp", (3.6, CELLAR_TOP - LAMP_DROP, 3.6), None, None,
                    lamp_light(1.1, 6.0, (1.0, 0.65, 0.4))))
@@ -389,7 +390,7 @@ def cellar_back():
         coal.child(part("coal", "sphere", (rng.uniform(-0.5, 0.5), rng.uniform(0.05, 0.25), rng.uniform(-0.3, 0.3)),
                         (rng.uniform(0.4, 0.7), rng.uniform(0.3, 0.5), rng.uniform(0.4, 0.6)), (0.08, 0.08, 0.09)))
     d.append(coal)
-    bedframe = Node("ironBed", (3.2, y, 5.2), (0, 90, 0)).add(box_collider((0.9, 0.5, 1.9), (0, 0.25, 0)))
+    bedframe = Node("ironBed", (4.75, y, 4.2), (0, 0, 0)).add(box_collider((0.9, 0.5, 1.9), (0, 0.25, 0)))
     for x in (-0.42, 0.42):
         bedframe.child(part("rail", "cube", (x, 0.4, 0), (0.04, 0.04, 1.9), props.IRON))
         for z in (-0.93, 0.93):

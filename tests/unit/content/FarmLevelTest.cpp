@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Systems.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavBuild.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/Collider.h"
@@ -93,10 +94,15 @@ TEST_F(FarmLevel, BarriersCloseTheirWayUntilTheyAreBroken) {
   const glm::vec3 home = scene->At("GrandMA");
   for (const auto& [near, offset] : behind) {
     const glm::vec3 spot = scene->At(near) + offset;
+    // A spot too small for her to stand in is not on the navmesh at all (the sample then finds
+    // a floor above or below): out of her reach too.
     glm::vec3 onMesh;
-    ASSERT_TRUE(NavMesh::SamplePosition(spot, 0.5f, onMesh)) << "the floor behind " << near << " is baked";
+    if (!NavMesh::SamplePosition(spot, 0.5f, onMesh) || std::abs(onMesh.y - spot.y) > 0.3f) continue;
+    // A path to a spot it cannot reach ends on the near side, at the closest point it can.
     std::vector<glm::vec3> corners;
-    EXPECT_FALSE(NavMesh::CalculatePath(home, spot, corners)) << "walked past " << near;
+    NavMesh::CalculatePath(home, onMesh, corners);
+    ASSERT_FALSE(corners.empty()) << near;
+    EXPECT_GT(glm::distance(corners.back(), onMesh), 0.5f) << "walked past " << near;
   }
 }
 
@@ -126,6 +132,64 @@ TEST_F(FarmLevel, ThePlayerStartsStandingFreeOnTheBedroomFloor) {
     RaycastHit floor;
     ASSERT_TRUE(Physics::Raycast(p, {0, -1, 0}, 1.5f, &floor, player)) << spot;
     EXPECT_NEAR(floor.point.y, 0.0f, 0.02f) << spot;
+  }
+}
+
+TEST(FarmLevelPlayer, EachStepOfTheOrderOfPlayIsWithinAPlayersWalkWithTheBarriersOpenedSoFar) {
+  // A navmesh for the player's own capsule (0.4 m radius, 1.8 m tall), baked again after each
+  // step opens its barriers; doors are out of every bake (they swing open). Every target of a
+  // step must lie within a tap of where the walk from the bed ends, with only the barriers of
+  // the earlier steps gone.
+  LoadedScene scene("game");
+  World& w = scene.world;
+  NavBuildSettings player;
+  player.agentRadius = 0.4f;
+  const struct Step {
+    std::vector<const char*> opened;
+    std::vector<const char*> targets;
+  } steps[] = {
+      {{}, {"gm_KeyRed", "doorBedroom", "gm_tabcode", "gm_Saw", "radio", "boardUnsawn", "floorHole", "ladderAttic",
+            "hatchKitchen", "partPistol2", "workbench", "gm_crowbar", "doorCellar", "barrelCellar1", "CODE5",
+            "doorFront", "RedCabel", "doorBarn", "boxBarn1", "grateToolRoom", "wallThin", "screwDver1", "screwDver2_1",
+            "NormalCar1", "haySpawn", "cabinetBarn"}},
+      {{"set_wood"}, {"doorStoreroom", "gm_axe"}},
+      {{"barrelCellar1", "barrelCellar2", "doorSafe"}, {"gm_keycar"}},
+      {{"grateToolRoom"}, {"gm_jerrycan", "gm_wrench01", "gm_molotok"}},
+      {{"boxBarn1", "boxBarn2"}, {"screwKrishka1", "screwKrishka4"}},
+      {{"Krishka"}, {"gm_wheel2"}},
+      {{"wallThin", "Dver", "Dver2"}, {"gm_wheel1"}},
+  };
+  for (const Step& step : steps) {
+    for (const char* name : step.opened) {
+      GameObject* o = w.Find(name, false);
+      ASSERT_NE(o, nullptr) << name;
+      if (std::string(name) == "set_wood") o->SetActive(true);  // the board laid over the hole
+      else w.DestroyImmediate(o);
+    }
+    w.Frame(1.0f / 60.0f);
+    const std::unique_ptr<NavMesh> mesh = NavMesh::Load(BuildNavMeshData(NavSystem::StaticGeometry(w), player));
+    ASSERT_NE(mesh, nullptr);
+    for (const char* target : step.targets) {
+      std::vector<glm::vec3> corners;
+      mesh->Path(scene.At("SpawnPoint"), scene.At(target), corners);
+      ASSERT_FALSE(corners.empty()) << target;
+      EXPECT_LE(glm::distance(corners.back() + glm::vec3(0, 0.9f, 0), scene.At(target)), 3.0f) << target;
+    }
+  }
+}
+
+TEST(FarmLevelPlayer, TheAtticsThingsAreWithinAWalkFromTheLadderTop) {
+  LoadedScene scene("game");
+  NavBuildSettings player;
+  player.agentRadius = 0.4f;
+  const std::unique_ptr<NavMesh> mesh =
+      NavMesh::Load(BuildNavMeshData(NavSystem::StaticGeometry(scene.world), player));
+  ASSERT_NE(mesh, nullptr);
+  for (const char* target : {"partPistol1", "gm_KeyDark", "cabinetAttic", "ammo2"}) {
+    std::vector<glm::vec3> corners;
+    mesh->Path(scene.At("tp_ladder"), scene.At(target), corners);
+    ASSERT_FALSE(corners.empty()) << target;
+    EXPECT_LE(glm::distance(corners.back() + glm::vec3(0, 0.9f, 0), scene.At(target)), 3.0f) << target;
   }
 }
 

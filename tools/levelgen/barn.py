@@ -264,8 +264,14 @@ def gameplay():
     # Hiding place, the hay pile that gives a random item, camera zone.
     g.append(place("Level/Cabinet", "cabinetBarn", (26.6, y + 1.45, BZ1 - 0.1 - 0.33), (0, 180, 0)))
     hay = Node("haySpawn", (17.4, y, -20.0), tag="Spawn").add(box_collider((1.6, 1.0, 2.0), (0, 0.5, 0)))
-    for p, s in (((0, 0.35, 0), (1.7, 0.8, 2.1)), ((0.2, 0.75, 0.2), (1.1, 0.6, 1.3)), ((-0.3, 0.3, -0.6), (1.0, 0.5, 1.0))):
-        hay.child(part("hay", "sphere", p, s, (0.86, 0.74, 0.42), texture="lvl_hay", tile=(2.0, 2.0), shadow=True))
+    # A loose heap: a low mound, clumps on it, and straw strewn around its foot.
+    for p, s in (((0, 0.2, 0), (2.2, 0.7, 2.5)), ((0.25, 0.55, 0.3), (1.2, 0.6, 1.4)),
+                 ((-0.35, 0.45, -0.55), (1.0, 0.5, 1.1)), ((0.1, 0.85, -0.1), (0.6, 0.35, 0.7))):
+        hay.child(part("hay", "sphere", p, s, (0.86, 0.74, 0.42), texture="lvl_hay", tile=(3.0, 3.0), shadow=True))
+    for k in range(9):
+        a = k * 0.7
+        hay.child(part("straw", "cube", (1.25 * math.cos(a), 0.01, 1.4 * math.sin(a)), (0.4, 0.015, 0.05),
+                       (0.9, 0.8, 0.5), rot=(0, k * 37, 0)))
     g.append(hay)
     g.append(Node("haySpawnPoint", (18.6, y + 0.02, -19.6)))
     g.append(Node("itemChange", (18.6, y, -19.6)))

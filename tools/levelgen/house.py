@@ -295,7 +295,7 @@ def cellar_stairs():
 def vent_duct():
     """A sheet-metal duct from the storeroom floor down into the cellar, too low to stand in."""
     g = Node("ventDuct")
-    metal = (0.5, 0.52, 0.54)
+    metal = (0.38, 0.4, 0.42)
     z0, z1 = VENT_Z
     zc, zw = (z0 + z1) / 2, z1 - z0
     run, rise = VENT_TOP_X - VENT_CELLAR_X, -CELLAR_Y
@@ -320,6 +320,13 @@ def vent_duct():
     for z in (z0 - 0.05, z1 + 0.05):
         g.child(box("ventHousingSide", ((hx0 + hx1) / 2, top / 2, z), (hx1 - hx0, top, 0.06), metal))
     g.child(box("ventHousingBack", (hx0, top / 2, zc), (0.06, top, zw + 0.2), metal))
+    # A dark rim round the mouth and ribs along the housing.
+    for y, h in ((top - 0.03, 0.06), (0.03, 0.06)):
+        g.child(part("ventRim", "cube", (hx1 + 0.01, y, zc), (0.04, h, zw + 0.26), (0.2, 0.21, 0.22)))
+    for z in (z0 - 0.1, z1 + 0.1):
+        g.child(part("ventRim", "cube", (hx1 + 0.01, top / 2, z), (0.04, top, 0.06), (0.2, 0.21, 0.22)))
+    for x in (hx0 + 0.5, hx0 + 1.2, hx0 + 1.9):
+        g.child(part("ventRib", "cube", (x, top / 2 + 0.02, zc), (0.05, top + 0.06, zw + 0.26), (0.3, 0.32, 0.34)))
     g.child(part("ventFloorLevel", "cube", ((VENT_TOP_X + hx1) / 2, 0.01, zc),
                  (hx1 - VENT_TOP_X, 0.02, zw), (0.4, 0.42, 0.44)))
     # The grille the player took off lies beside the mouth.

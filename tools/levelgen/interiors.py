@@ -169,6 +169,23 @@ def kitchen():
     d.append(part("bread", "capsule", (4.1, 0.82, 9.7), (0.18, 0.08, 0.1), (0.75, 0.5, 0.25),
                   rot=(0, 0, 90)))
     d.append(part("plate", "cylinder", (4.3, 0.775, 9.3), (0.24, 0.006, 0.24), props.ENAMEL))
+    # A wall clock, a calendar and pans: the kitchen is lived in.
+    wall_clock = Node("kitchenClock", (2.9, 2.15, MID_Z + 0.09))
+    wall_clock.child(part("rim", "cylinder", (0, 0, 0.02), (0.34, 0.02, 0.34), props.WOOD_DARK, rot=(90, 0, 0)))
+    wall_clock.child(part("face", "cylinder", (0, 0, 0.035), (0.28, 0.005, 0.28), props.ENAMEL, rot=(90, 0, 0),
+                          emission=0.1))
+    for a, length in ((20, 0.09), (110, 0.12)):
+        wall_clock.child(part("hand", "cube", (0, 0, 0.042), (0.012, length * 2, 0.004), (0.1, 0.1, 0.1),
+                              rot=(0, 0, a)))
+    d.append(wall_clock)
+    d.append(props.picture("calendar", (HALL_X0 - 0.09, 1.55, 10.2), -90, 0.32, 0.46, (0.88, 0.86, 0.78),
+                           frame=(0.75, 0.2, 0.15)))
+    for k, x in enumerate((5.55, 5.85)):
+        pan = Node(f"pan{k}", (x, 1.65 - 0.1 * k, Z1 - 0.1))
+        pan.child(part("pan", "cylinder", (0, 0, 0.02), (0.26 - 0.04 * k, 0.02, 0.26 - 0.04 * k), props.IRON,
+                       rot=(90, 0, 0)))
+        pan.child(part("handle", "cube", (0, 0.2, 0.02), (0.03, 0.22, 0.02), props.IRON))
+        d.append(pan)
     g.append(place("Level/Cabinet", "cabinetKitchen", (X0 + 0.08 + 0.33, 1.45, 12.2), (0, 90, 0)))
     g.append(items.note("gm_tabcode", (3.4, 0.77, 9.3), 15))
     g.append(items.saw("gm_Saw", (2.4, 0.92, z_wall - 0.3), 170))
@@ -280,9 +297,9 @@ def attic():
     # The door code, painted large on the west knee wall. From the hallway below, the ladder
     # hole only shows the roof: a wall 3.8 m west of the hole is out of every upward line.
     g.append(Node("textcode", (3.25, y + 1.15, 9.8), (0, -90, 0)).add(
-        {"type": "TextMesh", "text": "----", "characterSize": 0.42, "color": [0.85, 0.1, 0.08, 1.0]}))
-    for dz, length in ((-0.35, 0.25), (0.2, 0.18), (0.5, 0.3)):
-        d.append(part("paintDrip", "cube", (3.245, y + 0.85 - length / 2, 9.8 + dz), (0.005, length, 0.03),
+        {"type": "TextMesh", "text": "----", "characterSize": 0.55, "color": [0.85, 0.1, 0.08, 1.0]}))
+    for dz, length in ((-0.42, 0.25), (-0.05, 0.18), (0.38, 0.3)):
+        d.append(part("paintDrip", "cube", (3.245, y + 0.97 - length / 2, 9.8 + dz), (0.005, length, 0.03),
                       (0.6, 0.06, 0.05)))
     g.append(place("Level/Cabinet", "cabinetAttic", (5.4, y + 1.45, Z0 + 0.08 + 0.33), (0, 0, 0)))
     d.append(props.trunk("atticTrunk", (9.6, y, 2.2), -90))

@@ -28,7 +28,7 @@ from scene import Node, light, write_json  # noqa: E402
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
 
 NIGHT = {"type": "RenderSettings", "ambientColor": [0.12, 0.125, 0.17, 1.0],
-         "fogColor": [0.075, 0.085, 0.12, 1.0], "fogDensity": 0.04}
+         "fogColor": [0.075, 0.085, 0.12, 1.0], "fogDensity": 0.035}
 
 
 def managers(scene):
@@ -42,6 +42,8 @@ def managers(scene):
 
 
 def moon(rot):
+    """The moon stands north of the farm, behind the house: a player stepping out into the
+    yard sees the car, the barn and the shed lit from behind him."""
     return Node("Moon", (0, 30, 0), rot).add(light("directional", (0.55, 0.65, 1.0), 0.5))
 
 
@@ -87,7 +89,7 @@ def farm():
     gameplay.append(Node("yardAmbience", (7.0, 2.0, -8.0)).add(
         {"type": "AudioSource", "clip": "crickets", "loop": True, "playOnAwake": True, "volume": 0.35}))
     # The level start comes last, so that everything it looks up exists when it runs.
-    return managers("game") + [moon((58, -35, 0))] + shifted(groups + gameplay) + [
+    return managers("game") + [moon((52, 150, 0))] + shifted(groups + gameplay) + [
         Node("GameLoad").add({"type": "GameLoad"})]
 
 

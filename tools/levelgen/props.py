@@ -373,12 +373,15 @@ def broom(name, pos, lean=12):
     return n
 
 
-def crt_monitor(name, pos, yaw, glow=(0.55, 0.75, 1.0)):
-    """A boxy old monitor showing a camera picture (grandpa's watch post)."""
+def crt_monitor(name, pos, yaw, glow=(0.35, 0.5, 0.7)):
+    """A boxy old monitor showing a grainy camera picture (grandpa's watch post)."""
     n = Node(name, pos, (0, yaw, 0))
-    n.child(part("case", "cube", (0, 0.2, -0.05), (0.45, 0.4, 0.45), (0.7, 0.68, 0.6)))
-    n.child(part("screen", "cube", (0, 0.21, 0.18), (0.36, 0.28, 0.01), glow, emission=0.9))
-    n.child(part("scan", "cube", (0, 0.17, 0.186), (0.3, 0.05, 0.005), (0.2, 0.3, 0.45)))
+    n.child(part("case", "cube", (0, 0.2, -0.05), (0.45, 0.4, 0.45), (0.55, 0.53, 0.48)))
+    n.child(part("screen", "cube", (0, 0.21, 0.18), (0.36, 0.28, 0.01), glow, emission=0.6))
+    n.child(part("pictureGround", "cube", (0, 0.13, 0.186), (0.34, 0.1, 0.005), (0.15, 0.25, 0.2), emission=0.5))
+    n.child(part("pictureBarn", "cube", (0.06, 0.22, 0.186), (0.12, 0.1, 0.005), (0.35, 0.12, 0.1),
+                 emission=0.5))
+    n.child(part("timestamp", "cube", (-0.1, 0.32, 0.187), (0.1, 0.015, 0.004), (0.9, 0.9, 0.9), emission=0.8))
     return n
 
 
@@ -391,7 +394,15 @@ def junction_box(name, pos, yaw):
 
 
 def cobweb(name, pos, yaw, size=0.6):
+    """A web spanning a corner: strands fanning out from the corner and threads across them."""
     n = Node(name, pos, (0, yaw, 0))
-    n.child(part("web", "quad", (0, 0, 0), (size, size, 1), (0.8, 0.82, 0.85), rot=(0, 0, 45),
-                 alpha=0.18))
+    grey = (0.78, 0.8, 0.84)
+    for k in range(5):
+        a = -90 + k * 22.5
+        n.child(part("strand", "cube", (size / 2 * math.cos(math.radians(a + 45)) * 0.7,
+                                        -size / 2 * math.sin(math.radians(a + 45)) * 0.7, 0),
+                     (size * 0.7, 0.004, 0.004), grey, rot=(0, 0, -(a + 45)), alpha=0.5))
+    for r in (0.25, 0.45):
+        n.child(part("thread", "cube", (size * r * 0.5, -size * r * 0.5, 0), (size * r * 1.4, 0.003, 0.003),
+                     grey, rot=(0, 0, 45), alpha=0.4))
     return n

@@ -154,6 +154,8 @@ def shed():
     grp.child(shelf)
     grp.child(props.broom("shedRake", (x0 + 0.3, GROUND_Y, z0 + 0.3), -10))
     d.append(grp)
+    d.append(place("Level/WallLamp", "shedLamp", (x1 + 0.3, GROUND_Y + 2.45, sum(door_z) / 2), (0, 90, 0), None,
+                   lamp_light(1.2, 6.0)))
     g += screwed_door("Dver", "screwDver", (x1 + 0.02, GROUND_Y, door_z[0]), 1.3, "+X")
     spot = (x0 + 1.3, GROUND_Y + 0.05, (z0 + z1) / 2)
     g.append(marker("SpawnWheelMarker0", spot, "SpawnWheel"))
@@ -255,6 +257,13 @@ def yard_dressing():
     for k, (pos, yaw) in enumerate((((25.0, GROUND_Y, -12.0), 0), ((26.2, GROUND_Y, -12.1), 10),
                                     ((25.6, GROUND_Y + 0.5, -12.05), 85), ((-9.5, GROUND_Y, 2.0), 30))):
         d.append(place("Level/HayBale", f"yardBale{k}", pos, (0, yaw, 0)))
+    # A lamp post where the paths meet, the one warm light in the open yard.
+    post = Node("yardLampPost", (8.6, GROUND_Y, -12.0)).add(box_collider((0.2, 4.2, 0.2), (0, 2.1, 0)))
+    post.child(part("pole", "cylinder", (0, 2.1, 0), (0.14, 2.1, 0.14), (0.22, 0.22, 0.24), shadow=True))
+    post.child(part("arm", "cube", (0, 4.05, -0.35), (0.08, 0.08, 0.8), (0.22, 0.22, 0.24)))
+    d.append(post)
+    d.append(place("Level/Lamp", "yardLamp", (8.6, GROUND_Y + 3.95 - 0.55 + 0.55, -12.7), None, None,
+                   lamp_light(2.4, 14.0, (1.0, 0.78, 0.5))))
     # Porch furniture and lamp.
     d.append(props.bench("porchBench", (5.6, 0.0, -1.1), 90, 1.4))
     d.append(place("Level/WallLamp", "porchLamp", (8.25, 2.2, -0.28), (0, 180, 0), None, lamp_light(1.2, 7.0)))

@@ -192,17 +192,18 @@ def dressing():
     d.append(shelf)
     d.append(props.workbench("toolBench", (19.2, y, TOOL_ROOM[2] + 0.4), 0))
     # Lamps hang on chains from the roof: from the roof's underside down to the cord.
-    for name, x, y, z, lit in (("barnLamp1", 22.5, 4.0, -19.8, lamp_light(2.6, 12.0)),
-                               ("loftLamp", 22.5, 5.2, -27.0, lamp_light(1.8, 8.0))):
+    for name, x, y, z, lit in (("barnLamp1", 22.5, 4.0, -19.8, lamp_light(2.6, 10.0)),
+                               ("loftLamp", 22.5, 5.2, -27.0, lamp_light(1.8, 7.0))):
         d.append(place("Level/Lamp", name, (x, y, z), None, None, lit))
         roof = roof_underside(z)
         top = y + LAMP_DROP
         d.append(part("lampChain", "cylinder", (x, (top + roof) / 2, z), (0.015, (roof - top) / 2, 0.015),
                       (0.25, 0.25, 0.27)))
     under = LOFT_Y - 0.2 - LAMP_DROP
-    d.append(place("Level/Lamp", "barnLamp2", (24.0, under, -27.0), None, None, lamp_light(1.6, 7.0)))
-    d.append(place("Level/Lamp", "toolRoomLamp", (19.0, under, -28.2), None, None, lamp_light(1.5, 5.5)))
-    d.append(place("Level/WallLamp", "barnDoorLamp", (sum(DOOR_BARN) / 2, FLOOR_Y + 2.65, BZ1 + 0.32)))
+    d.append(place("Level/Lamp", "barnLamp2", (24.0, under, -27.0), None, None, lamp_light(1.6, 6.0)))
+    d.append(place("Level/Lamp", "toolRoomLamp", (19.0, under, -28.2), None, None, lamp_light(1.5, 4.5)))
+    d.append(place("Level/WallLamp", "barnDoorLamp", (sum(DOOR_BARN) / 2, FLOOR_Y + 2.65, BZ1 + 0.32), None, None,
+                   lamp_light(1.1, 4.5)))
     d.append(place("Level/Crate", "loftCrate", (17.2, LOFT_Y, -24.3), (0, 20, 0)))
     for k, x in enumerate((23.0, 26.0)):
         d.append(part(f"chain{k}", "cylinder", (x, 3.6, -21.5), (0.03, 1.2, 0.03), (0.3, 0.3, 0.32)))

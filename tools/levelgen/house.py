@@ -49,10 +49,13 @@ HATCH = (0.1, 1.75, 8.3, 11.0)             # kitchen floor, over the cellar stai
                                            # landing stay between their foot and the wall
 HOLE = (HALL_X0, HALL_X1, 10.2, 12.9)      # hallway floor in front of the storeroom
 LADDER_HOLE = (7.0, 8.4, 6.6, 8.0)         # hallway ceiling / attic floor
-VENT_HOLE = (10.57, 12.2, 7.5, 8.7)        # storeroom floor where the vent dips under it
+# The vent: level inside its housing in the storeroom, then sloping down under the floor at
+# 36 degrees, level again for its last 0.6 m into the cellar's east wall.
 VENT_Z = (7.5, 8.7)
-VENT_TOP_X, VENT_CELLAR_X = 12.2, HALL_X1  # the vent slopes from floor level down to the cellar
+VENT_TOP_X, VENT_FOOT_X = 12.8, 9.0
 VENT_CLEAR = 1.2                           # vertical clearance: crouched only
+# The storeroom floor is open where the vent's roof rises above it.
+VENT_HOLE = (VENT_TOP_X - VENT_CLEAR * (VENT_TOP_X - VENT_FOOT_X) / -CELLAR_Y, VENT_TOP_X, VENT_Z[0], VENT_Z[1])
 
 # Doorways (1.3 m wide, 2.2 m high, so pursuers and the player pass) and where their leaves
 # hinge. `hinge` is the end of the span the leaf turns on; `side` is where the leaf stands
@@ -298,19 +301,27 @@ def vent_duct():
     metal = (0.38, 0.4, 0.42)
     z0, z1 = VENT_Z
     zc, zw = (z0 + z1) / 2, z1 - z0
-    run, rise = VENT_TOP_X - VENT_CELLAR_X, -CELLAR_Y
+    run, rise = VENT_TOP_X - VENT_FOOT_X, -CELLAR_Y
     theta = math.atan2(rise, run)
     deg = math.degrees(theta)
     length = math.hypot(run, rise)
-    mid_x, mid_y = (VENT_TOP_X + VENT_CELLAR_X) / 2, CELLAR_Y / 2
+    mid_x, mid_y = (VENT_TOP_X + VENT_FOOT_X) / 2, CELLAR_Y / 2
     shift = 0.03 / math.cos(theta)
     g.child(box("ventFloor", (mid_x, mid_y - shift, zc), (length + 0.05, 0.06, zw + 0.2), metal,
                 rot=(0, 0, deg)))
     g.child(box("ventRoof", (mid_x, mid_y + VENT_CLEAR + shift, zc), (length + 0.05, 0.06, zw + 0.2),
                 metal, rot=(0, 0, deg)))
+    # The tilted sides stop short of both ends, where their corners would poke out.
     for z in (z0 - 0.05, z1 + 0.05):
-        g.child(box("ventSide", (mid_x, mid_y + VENT_CLEAR / 2, z),
-                    (length + 0.05, VENT_CLEAR + 0.2, 0.06), metal, rot=(0, 0, deg)))
+        g.child(box("ventSide", (mid_x, mid_y + VENT_CLEAR / 2, z), (length - 0.8, VENT_CLEAR + 0.2, 0.06), metal,
+                    rot=(0, 0, deg)))
+    # The level foot into the cellar wall.
+    fx0, fx1 = HALL_X1 - 0.05, VENT_FOOT_X
+    for name, y, h in (("ventFootFloor", CELLAR_Y - 0.03, 0.06), ("ventFootRoof", CELLAR_Y + VENT_CLEAR + 0.03, 0.06)):
+        g.child(box(name, ((fx0 + fx1) / 2, y, zc), (fx1 - fx0 + 0.1, h, zw + 0.2), metal))
+    for z in (z0 - 0.05, z1 + 0.05):
+        g.child(box("ventFootSide", ((fx0 + fx1) / 2 + 0.2, CELLAR_Y + VENT_CLEAR / 2, z),
+                    (fx1 - fx0 + 0.5, VENT_CLEAR, 0.06), metal))
     # The housing over the mouth in the storeroom: the opening faces east.
     hx0 = VENT_TOP_X - VENT_CLEAR / math.tan(theta)
     hx0 -= 0.12

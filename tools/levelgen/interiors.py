@@ -25,11 +25,12 @@ EYE = 0.9  # a player object stands with its centre this far above the floor
 
 
 def table_lamp(name, pos, shade=(0.8, 0.62, 0.4)):
+    """A small lamp whose glowing shade is all its light: the room's lamp lights the room, and
+    the renderer's eight lights per frame are kept for lamps that matter."""
     n = Node(name, pos)
     n.child(part("base", "cylinder", (0, 0.02, 0), (0.14, 0.02, 0.14), props.BRASS))
     n.child(part("stem", "cylinder", (0, 0.17, 0), (0.025, 0.15, 0.025), props.BRASS))
-    n.child(part("shade", "cylinder", (0, 0.36, 0), (0.3, 0.1, 0.3), shade, emission=0.45))
-    n.child(Node("bulb", (0, 0.33, 0)).add(light(color=(1.0, 0.7, 0.4), intensity=0.9, range_=3.5)))
+    n.child(part("shade", "cylinder", (0, 0.36, 0), (0.3, 0.1, 0.3), shade, emission=0.7))
     return n
 
 
@@ -56,7 +57,7 @@ def bedroom():
     d.append(props.picture("bedroomPicture", (5.9, 1.6, 1.6), -90, 0.5, 0.6, (0.25, 0.3, 0.28)))
     d.append(curtains("bedroomCurtainsW", (0.1, 0, 1.6), 90, 1.2))
     d.append(curtains("bedroomCurtainsS", (4.2, 0, 0.1), 0, 1.2))
-    d.append(place("Level/Lamp", "bedroomLamp", (3.2, CEILING - LAMP_DROP, 3.2), None, None, lamp_light(1.5, 6.5)))
+    d.append(place("Level/Lamp", "bedroomLamp", (3.2, CEILING - LAMP_DROP, 3.2), None, None, lamp_light(1.6, 5.5)))
     d.append(props.cobweb("bedroomWeb", (0.15, 2.8, 6.35), 45))
     g.append(place("Level/Cabinet", "cabinetBedroom", (3.6, 1.45, MID_Z - 0.08 - 0.33), (0, 180, 0)))
     g.append(zone("HelpShkaff", (3.6, 1.0, 5.05), (2.2, 2.0, 1.0)))
@@ -72,8 +73,8 @@ def bedroom():
 def hallway():
     d, g = [], []
     d.append(props.rug("hallRunner", (7.1, 0, 5.0), (0.9, 8.6), (0.35, 0.15, 0.12), border=(0.5, 0.3, 0.18)))
-    d.append(place("Level/Lamp", "hallLamp1", (7.2, CEILING - LAMP_DROP, 2.2), None, None, lamp_light(1.2, 6.0)))
-    d.append(place("Level/Lamp", "hallLamp2", (7.2, CEILING - LAMP_DROP, 9.4), None, None, lamp_light(1.1, 6.0)))
+    d.append(place("Level/Lamp", "hallLamp1", (7.2, CEILING - LAMP_DROP, 2.2), None, None, lamp_light(1.2, 5.0)))
+    d.append(place("Level/Lamp", "hallLamp2", (7.2, CEILING - LAMP_DROP, 9.4), None, None, lamp_light(1.1, 5.0)))
     d.append(props.coat_rack("coatRack", (6.35, 0, 0.55)))
     d.append(props.picture("hallPicture1", (HALL_X0 + 0.09, 1.7, 1.6), 90, 0.7, 0.5, (0.3, 0.32, 0.22)))
     d.append(props.picture("hallPicture2", (HALL_X1 - 0.09, 1.65, 9.8), -90, 0.5, 0.7, (0.2, 0.22, 0.3),
@@ -164,8 +165,7 @@ def kitchen():
     for y in heights[1:]:
         props.jars(shelf, y, 1.2, 0.3, rng, 4)
     d.append(shelf)
-    d.append(place("Level/Lamp", "kitchenLamp", (3.6, CEILING - LAMP_DROP, 9.3), None, None, lamp_light(1.4, 6.5)))
-    d.append(place("Level/Lamp", "kitchenLamp2", (3.6, CEILING - LAMP_DROP, 12.0), None, None, lamp_light(0.9, 4.5)))
+    d.append(place("Level/Lamp", "kitchenLamp", (3.6, CEILING - LAMP_DROP, 10.0), None, None, lamp_light(1.6, 6.0)))
     d.append(part("bread", "capsule", (4.1, 0.82, 9.7), (0.18, 0.08, 0.1), (0.75, 0.5, 0.25),
                   rot=(0, 0, 90)))
     d.append(part("plate", "cylinder", (4.3, 0.775, 9.3), (0.24, 0.006, 0.24), props.ENAMEL))
@@ -243,7 +243,7 @@ def main_room():
     d.append(props.clock("clock", (8.85, 0, MID_Z - 0.08 - 0.2), 180))
     d.append(curtains("mainCurtains1", (10.4, 0, 0.1), 0, 1.2, (0.3, 0.35, 0.2)))
     d.append(curtains("mainCurtains2", (13.2, 0, 0.1), 0, 1.2, (0.3, 0.35, 0.2)))
-    d.append(place("Level/Lamp", "mainLamp", (11.2, CEILING - LAMP_DROP, 3.4), None, None, lamp_light(1.4, 7.0)))
+    d.append(place("Level/Lamp", "mainLamp", (11.2, CEILING - LAMP_DROP, 3.4), None, None, lamp_light(1.5, 6.0)))
     d.append(table_lamp("mainTableLamp", (10.45, 0.76, 5.5)))
     # The board to saw lies across two trestles; the sawn piece waits inside it, hidden until
     # the board is cut.
@@ -273,7 +273,7 @@ def storeroom():
     for k, (x, z) in enumerate(((9.3, 7.1), (9.9, 7.0), (9.55, 7.6))):
         d.append(props.sack("sack", (x, 0, z), rng.uniform(0, 360)))
     d.append(props.broom("broom", (HALL_X1 + 0.2, 0, 10.9)))
-    d.append(place("Level/Lamp", "storeLamp", (11.8, CEILING - LAMP_DROP, 10.2), None, None, lamp_light(1.3, 6.5)))
+    d.append(place("Level/Lamp", "storeLamp", (11.8, CEILING - LAMP_DROP, 10.2), None, None, lamp_light(1.4, 5.5)))
     d.append(props.cobweb("storeWeb", (east - 0.1, 2.7, Z1 - 0.2), -45, 0.8))
     # The vent: crouched, the player slides down it into the cellar.
     z0, z1 = VENT_Z
@@ -318,7 +318,7 @@ def attic():
     d.append(dummy)
     d.append(part("oldMattress", "cube", (4.4, y + 0.1, 6.0), (0.9, 0.2, 1.9), (0.6, 0.56, 0.45), rot=(0, 8, 0)))
     d.append(props.sign_board("sign2", (11.72, y + 1.0, 5.8), -90, 2.1, 0.85, QUOTE2, 2, size=0.08))
-    d.append(place("Level/Lamp", "atticLamp", (7.5, 6.69 - LAMP_DROP, 5.5), None, None, lamp_light(1.2, 7.5)))
+    d.append(place("Level/Lamp", "atticLamp", (7.5, 6.69 - LAMP_DROP, 6.0), None, None, lamp_light(1.3, 7.0)))
     for k, (x, z) in enumerate(((4.5, 1.0), (10.5, 4.0), (6.0, 12.0), (9.0, 8.5))):
         d.append(props.cobweb(f"atticWeb{k}", (x, 5.0, z), rng.uniform(0, 180), 0.9))
     g.append(items.ammo_pack("ammo2", (3.5, y, 12.5), 20))
@@ -337,11 +337,11 @@ def cellar():
     lantern.child(part("glass", "cylinder", (0, 0.12, 0), (0.14, 0.1, 0.14), (1.0, 0.75, 0.4), emission=0.8,
                        alpha=0.7))
     lantern.child(part("cap", "cylinder", (0, 0.24, 0), (0.16, 0.02, 0.16), props.IRON))
-    lantern.child(Node("flame", (0, 0.12, 0)).add(light(color=(1.0, 0.6, 0.3), intensity=0.7, range_=4.5)))
+    lantern.child(Node("flame", (0, 0.12, 0)).add(light(color=(1.0, 0.6, 0.3), intensity=0.8, range_=2.5)))
     d.append(lantern)
     # The pulsing lamp: its light fades to black and back every 8 seconds.
     g.append(place("Level/Lamp", "cellarLamp", (4.2, CELLAR_TOP - LAMP_DROP, 9.7), None, None,
-                   lamp_light(2.6, 8.0), {"type": "LightChange"}))
+                   lamp_light(2.6, 6.5, below=True), {"type": "LightChange"}))
     g.append(items.crowbar("gm_crowbar", (2.6, y, Z1 - 0.32), (14, 0, 0)))
     shelf, heights = props.shelf_unit("cellarShelf", (3.9, y, Z1 - 0.08 - 0.2), 180, 1.8, 2.0, 0.4, 4)
     for h in heights[:-1]:
@@ -394,7 +394,7 @@ def cellar_back():
         g.append(place("Level/Barrel", f"barrelCellar{k + 1}", (x1 + 0.05, y, z), (0, 90 * k, 0),
                        (1.6, 1.6, 1.6)))
     d.append(place("Level/Lamp", "backRoomLamp", (3.6, CELLAR_TOP - LAMP_DROP, 3.6), None, None,
-                   lamp_light(1.1, 6.0, (1.0, 0.65, 0.4))))
+                   lamp_light(1.3, 5.0, (1.0, 0.65, 0.4), below=True)))
     rack, heights = props.shelf_unit("wineRack", (HALL_X0 - 0.08 - 0.2, y, 3.6), -90, 1.6, 1.8, 0.4, 5,
                                      props.WOOD_DARK)
     for h in heights[:-1]:

@@ -9,6 +9,7 @@ needs this script. After editing a description, regenerate from the repository r
 Behaviour components are plugged into named objects in behaviours.py.
 """
 import collections
+import math
 import os
 import sys
 
@@ -113,20 +114,49 @@ def merge_behaviours(roots, scene):
     return by_name
 
 
-def count_objects(roots):
-    """Objects in the built scene, prefab trees included."""
-    sizes = {path: sum(1 for _ in make().walk()) for path, make in PREFABS.items()}
-    total = 0
+def flatten(roots):
+    """Every object of the built scene with its world position and the components it ends up
+    with (prefab trees expanded). Rotations are ignored: the report only needs where lights
+    and meshes are."""
+    out = []
+
+    def visit(n, origin, scale):
+        if n.prefab:
+            tree = PREFABS[n.prefab]()
+            tree.name, tree.pos, tree.scale = n.name, n.pos, n.scale
+            for c in n.components:
+                existing = tree.component(c["type"])
+                existing.update(c) if existing else tree.add(c)
+            n = tree
+        s = n.scale or (1, 1, 1)
+        pos = tuple(origin[i] + n.pos[i] * scale[i] for i in range(3))
+        out.append((n, pos))
+        for c in n.children:
+            visit(c, pos, tuple(scale[i] * s[i] for i in range(3)))
+
     for r in roots:
-        for n in r.walk():
-            total += sizes[n.prefab] if n.prefab else 1
-    return total
+        visit(r, (0, 0, 0), (1, 1, 1))
+    return out
 
 
 def report(scene, roots):
-    lights = sum(1 for r in roots for n in r.walk() if n.component("Light"))
-    lights += sum(1 for r in roots for n in r.walk() if n.prefab in ("Level/Lamp", "Level/WallLamp"))
-    print(f"levelgen: {scene}: {count_objects(roots)} objects, {lights} lights")
+    objects = flatten(roots)
+    lamps = [(pos, n.component("Light")) for n, pos in objects
+             if n.component("Light") and n.component("Light").get("kind", "point") != "directional"]
+    # The renderer lights a frame with the 8 lamps nearest the eye (by distance less range);
+    # count, at eye height over the farm, the lamps whose light reaches within 1 m of the eye.
+    worst, where = 0, None
+    for n, pos in objects:
+        if n.component("BoxCollider") is None or n.scale is None or n.scale[1] > 0.35:
+            continue  # floors and ground: thin solid slabs
+        eye = (pos[0], pos[1] + n.scale[1] / 2 + 1.6, pos[2])
+        near = sum(1 for p, l in lamps if math.dist(p, eye) - l["range"] < 1.0)
+        if near > worst:
+            worst, where = near, (n.name, tuple(round(c, 1) for c in eye))
+    batches = {(c.get("mesh", "cube"), c.get("texture", ""), c["color"][3] < 0.999)
+               for n, _ in objects for c in n.components if c["type"] == "MeshRenderer"}
+    print(f"levelgen: {scene}: {len(objects)} objects, {len(lamps)} lamps, at most {worst} lamps near "
+          f"one eye ({where[0] if where else '-'}), at most {len(batches) + 1} mesh draw calls")
 
 
 def write_scene(name, roots):

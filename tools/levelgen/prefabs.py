@@ -123,19 +123,24 @@ LAMP_DROP = 0.55
 
 def lamp():
     """A bare bulb under a small enamel shade, hanging LAMP_DROP below a ceiling on a cord; the
-    root is the bulb."""
-    root = Node("Lamp").add(light(color=(1.0, 0.74, 0.45), intensity=1.4, range_=7.0))
-    root.child(part("bulb", "sphere", (0, 0, 0), (0.1, 0.12, 0.1), (1.0, 0.85, 0.6),
-                    emission=1.0))
-    root.child(part("shade", "sphere", (0, 0.08, 0), (0.36, 0.14, 0.36), (0.18, 0.22, 0.2)))
-    root.child(part("cord", "cylinder", (0, (0.12 + LAMP_DROP) / 2, 0), (0.012, (LAMP_DROP - 0.12) / 2, 0.012),
-                    (0.1, 0.1, 0.1)))
+    root is the bulb, turned to face down. A point light; under a lived-in storey make it a spot
+    (lamp_light(..., below=True)): its wide cone lights the room below and never the storey
+    above, where the renderer (which has no shadows) would let it shine through the floor."""
+    root = Node("Lamp", rot=(90, 0, 0)).add(
+        light("point", (1.0, 0.74, 0.45), 1.4, 7.0, spot_angle=170.0))
+    # Local -Z is up.
+    root.child(part("bulb", "sphere", (0, 0, 0), (0.1, 0.1, 0.12), (1.0, 0.85, 0.6), emission=1.0))
+    root.child(part("shade", "sphere", (0, 0, -0.08), (0.36, 0.36, 0.14), (0.18, 0.22, 0.2)))
+    root.child(part("cord", "cylinder", (0, 0, -(0.12 + LAMP_DROP) / 2), (0.012, (LAMP_DROP - 0.12) / 2, 0.012),
+                    (0.1, 0.1, 0.1), rot=(90, 0, 0)))
     return root
 
 
 def wall_lamp():
-    """A wall sconce with a bulb; the root is the bulb, the bracket reaches back along -Z."""
-    root = Node("WallLamp").add(light(color=(1.0, 0.72, 0.42), intensity=1.1, range_=5.0))
+    """A wall sconce with a bulb; the root is the bulb, the bracket reaches back along -Z. Its
+    light is a spot that covers the half-space in front, so it stays out of the room behind
+    the wall."""
+    root = Node("WallLamp").add(light("spot", (1.0, 0.72, 0.42), 1.1, 5.0, spot_angle=170.0))
     root.child(part("bulb", "sphere", (0, 0, 0), (0.09, 0.11, 0.09), (1.0, 0.85, 0.6),
                     emission=1.0))
     root.child(part("glass", "cylinder", (0, 0.02, 0), (0.16, 0.09, 0.16), (1.0, 0.9, 0.7),
@@ -231,9 +236,12 @@ def place(prefab, name, pos, rot=None, scale=None, *components, tag=None, active
     return Node(name, pos, rot, scale, tag=tag, active=active, prefab=prefab).add(*components)
 
 
-def lamp_light(intensity, range_, color=None):
-    """A Light override for a lamp instance."""
+def lamp_light(intensity, range_, color=None, below=False):
+    """A Light override for a lamp instance; `below`: a ceiling lamp under rooms the player
+    walks in, lighting downwards only."""
     c = {"type": "Light", "intensity": intensity, "range": range_}
+    if below:
+        c["kind"] = "spot"
     if color:
         c["color"] = list(color) + [1.0]
     return c

@@ -163,7 +163,7 @@ def fireplace(name, pos, yaw):
         n.child(part("log", "cylinder", (x, 0.17, 0.1), (0.1, 0.22, 0.1), WOOD_DARK,
                      rot=(90, 25 * (k - 1), 0)))
     n.child(Node("fireGlow", (0, 0.5, 0.6)).add(
-        light(color=(1.0, 0.45, 0.18), intensity=1.3, range_=5.0)))
+        light(color=(1.0, 0.45, 0.18), intensity=1.3, range_=4.0)))
     return n
 
 

@@ -155,7 +155,7 @@ def shed():
     grp.child(props.broom("shedRake", (x0 + 0.3, GROUND_Y, z0 + 0.3), -10))
     d.append(grp)
     d.append(place("Level/WallLamp", "shedLamp", (x1 + 0.3, GROUND_Y + 2.45, sum(door_z) / 2), (0, 90, 0), None,
-                   lamp_light(1.2, 6.0)))
+                   lamp_light(1.2, 5.0)))
     g += screwed_door("Dver", "screwDver", (x1 + 0.02, GROUND_Y, door_z[0]), 1.3, "+X")
     spot = (x0 + 1.3, GROUND_Y + 0.05, (z0 + z1) / 2)
     g.append(marker("SpawnWheelMarker0", spot, "SpawnWheel"))
@@ -180,10 +180,8 @@ def watch_post():
     grp.child(props.table("monitorTable", (18.5, GROUND_Y, z1 - 0.5), 180, 1.6, 0.7, nav=True))
     grp.child(props.crt_monitor("monitor1", (18.1, GROUND_Y + 0.76, z1 - 0.45), 180))
     grp.child(props.crt_monitor("monitor2", (18.9, GROUND_Y + 0.76, z1 - 0.45), 180, (0.75, 0.9, 0.7)))
-    grp.child(Node("monitorGlow", (18.5, GROUND_Y + 1.2, z1 - 1.2)).add(
-        light(color=(0.55, 0.7, 1.0), intensity=0.8, range_=4.0)))
     grp.child(place("Level/Chair", "grandpaChair", (18.5, GROUND_Y, z1 - 1.3), (0, 0, 0)))
-    grp.child(place("Level/Lamp", "postLamp", (18.5, GROUND_Y + 2.3 - 0.55, (z0 + z1) / 2), None, None, lamp_light(1.4, 7.0)))
+    grp.child(place("Level/Lamp", "postLamp", (18.5, GROUND_Y + 2.3 - 0.55, (z0 + z1) / 2), None, None, lamp_light(1.5, 6.0)))
     grp.child(props.bench("postBench", (x0 + 0.5, GROUND_Y, z0 + 0.6), 90, 1.4))
     d.append(grp)
     # He stands in front of the post and looks across to the barn door.
@@ -263,10 +261,10 @@ def yard_dressing():
     post.child(part("arm", "cube", (0, 4.05, -0.35), (0.08, 0.08, 0.8), (0.22, 0.22, 0.24)))
     d.append(post)
     d.append(place("Level/Lamp", "yardLamp", (8.6, GROUND_Y + 3.95 - 0.55 + 0.55, -12.7), None, None,
-                   lamp_light(2.4, 14.0, (1.0, 0.78, 0.5))))
+                   lamp_light(2.4, 12.0, (1.0, 0.78, 0.5))))
     # Porch furniture and lamp.
     d.append(props.bench("porchBench", (5.6, 0.0, -1.1), 90, 1.4))
-    d.append(place("Level/WallLamp", "porchLamp", (8.25, 2.2, -0.28), (0, 180, 0), None, lamp_light(1.2, 7.0)))
+    d.append(place("Level/WallLamp", "porchLamp", (8.25, 2.2, -0.28), (0, 180, 0), None, lamp_light(1.3, 6.0)))
     # Trees beyond the fence.
     fx0, fx1, fz0, fz1 = FENCE
     spots = []

@@ -6,6 +6,7 @@ Barn coordinates are farm coordinates; the shell function also serves the ending
 turns the whole barn so its big doors face the road.
 """
 import math
+import random
 
 import items
 import props
@@ -29,6 +30,8 @@ GRATE = (19.5, 20.8)           # east of the stall, so the stall never stands in
 STALL = (BX0 + 0.1, 19.1, -25.9, -22.7)
 STAIR_X = (28.2, 29.8)
 STAIR_Z = (-17.6, -23.5)        # foot, top
+
+rng = random.Random(5)
 
 RED = Surface((0.42, 0.13, 0.1), "lvl_boards", 1.5)
 INNER = Surface((0.4, 0.28, 0.18), "lvl_boards", 1.5)
@@ -188,7 +191,7 @@ def dressing():
         d.append(can)
     shelf, heights = props.shelf_unit("toolShelf", (TOOL_ROOM[0] + 0.25, y, -28.0), 90, 1.6, 2.0, 0.45, 4)
     for h in heights[:-1]:
-        props.tins(shelf, h, 1.6, __import__("random").Random(5))
+        props.tins(shelf, h, 1.6, rng)
     d.append(shelf)
     d.append(props.workbench("toolBench", (19.2, y, TOOL_ROOM[2] + 0.4), 0))
     # Lamps hang on chains from the roof: from the roof's underside down to the cord.
@@ -214,6 +217,7 @@ def dressing():
 def gameplay():
     g = []
     y = FLOOR_Y
+    # Hinged at its west end; an Angle of 90 swings it into the barn.
     g.append(place("Level/DoorPlank", "doorBarn", (DOOR_BARN[0] + 0.03, y, BZ1 + 0.06), (0, 0, 0)))
     # The grate pivots 0.62 m above the floor: turned flat and lowered by that much it lies on
     # the floor across the doorway.

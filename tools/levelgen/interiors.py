@@ -9,7 +9,7 @@ import random
 
 import items
 import props
-from house import (CEILING, CELLAR_TOP, CELLAR_Y, DOOR_TOP, HALL_X0, HALL_X1, HATCH, HOLE,
+from house import (CEILING, CELLAR_TOP, CELLAR_Y, HALL_X0, HALL_X1, HATCH, HOLE,
                    LADDER_CAMERA, MID_Z, NICHE, VENT_CLEAR, VENT_Z, X0, X1, Z0, Z1, ATTIC_Y)
 from prefabs import LAMP_DROP, lamp_light, place
 from scene import Node, box, box_collider, light, marker, mesh, part, zone
@@ -341,7 +341,7 @@ def cellar():
     d.append(lantern)
     # The pulsing lamp: its light fades to black and back every 8 seconds.
     g.append(place("Level/Lamp", "cellarLamp", (4.2, CELLAR_TOP - LAMP_DROP, 9.7), None, None,
-                   lamp_light(2.6, 6.5, below=True), {"type": "LightChange"}))
+                   lamp_light(2.6, 6.0, below=True), {"type": "LightChange"}))
     g.append(items.crowbar("gm_crowbar", (2.6, y, Z1 - 0.32), (14, 0, 0)))
     shelf, heights = props.shelf_unit("cellarShelf", (3.9, y, Z1 - 0.08 - 0.2), 180, 1.8, 2.0, 0.4, 4)
     for h in heights[:-1]:
@@ -377,6 +377,7 @@ def cellar_back():
         safe.child(box("safeWall", p, sz, grey))
     safe.child(part("shelf", "cube", (0, 0.4, 0), (0.66, 0.03, 0.8), grey))
     d.append(safe)
+    # Hinged at its north edge; an Angle of -90 turns it out of the niche.
     front = x0 + 0.72
     door = Node("doorSafe", (front + 0.03, y + 0.05, 1.6), (0, 90, 0)).add(
         box_collider((0.9, 0.9, 0.06), (0.45, 0.45, 0)))
@@ -394,7 +395,7 @@ def cellar_back():
         g.append(place("Level/Barrel", f"barrelCellar{k + 1}", (x1 + 0.05, y, z), (0, 90 * k, 0),
                        (1.6, 1.6, 1.6)))
     d.append(place("Level/Lamp", "backRoomLamp", (3.6, CELLAR_TOP - LAMP_DROP, 3.6), None, None,
-                   lamp_light(1.3, 5.0, (1.0, 0.65, 0.4), below=True)))
+                   lamp_light(1.3, 4.2, (1.0, 0.65, 0.4), below=True)))
     rack, heights = props.shelf_unit("wineRack", (HALL_X0 - 0.08 - 0.2, y, 3.6), -90, 1.6, 1.8, 0.4, 5,
                                      props.WOOD_DARK)
     for h in heights[:-1]:

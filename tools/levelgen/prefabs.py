@@ -5,7 +5,7 @@ kinematic body, a hiding place's camera), so an instance in the scene gets its n
 and behaviour components and nothing else. Each root stands at the piece's natural pivot: a door
 leaf at its hinge, floor pieces at their foot, a lamp at its bulb.
 """
-from scene import Node, box_collider, light, mesh, part
+from scene import Node, box_collider, light, part
 
 WOOD_DARK = (0.36, 0.23, 0.14)
 WOOD = (0.55, 0.38, 0.22)

@@ -7,7 +7,7 @@ navmesh goes around it; the pieces under the root are visual only.
 """
 import math
 
-from scene import Node, box, box_collider, light, mesh, part
+from scene import Node, box, box_collider, light, part
 
 WOOD_DARK = (0.34, 0.22, 0.13)
 WOOD = (0.52, 0.35, 0.2)

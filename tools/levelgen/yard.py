@@ -8,11 +8,11 @@ import random
 import car
 import items
 import props
-from barn import BX0, BX1, BZ0, BZ1, screwed_door
+from barn import BX0, BZ1, screwed_door
 from building import Surface, slab
 from house import GROUND_Y, X0, X1, Z0, Z1
 from prefabs import lamp_light, place
-from scene import Node, box, box_collider, light, marker, mesh, part, solid, zone
+from scene import Node, box, box_collider, marker, part, solid, zone
 
 rng = random.Random(23)
 
@@ -261,10 +261,10 @@ def yard_dressing():
     post.child(part("arm", "cube", (0, 4.05, -0.35), (0.08, 0.08, 0.8), (0.22, 0.22, 0.24)))
     d.append(post)
     d.append(place("Level/Lamp", "yardLamp", (8.6, GROUND_Y + 3.95 - 0.55 + 0.55, -12.7), None, None,
-                   lamp_light(2.4, 12.0, (1.0, 0.78, 0.5))))
+                   lamp_light(3.2, 12.0, (1.0, 0.78, 0.5))))
     # Porch furniture and lamp.
     d.append(props.bench("porchBench", (5.6, 0.0, -1.1), 90, 1.4))
-    d.append(place("Level/WallLamp", "porchLamp", (8.25, 2.2, -0.28), (0, 180, 0), None, lamp_light(1.3, 6.0)))
+    d.append(place("Level/WallLamp", "porchLamp", (8.25, 2.2, -0.28), (0, 180, 0), None, lamp_light(1.4, 4.5)))
     # Trees beyond the fence.
     fx0, fx1, fz0, fz1 = FENCE
     spots = []

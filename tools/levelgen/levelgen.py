@@ -160,9 +160,11 @@ def report(scene, roots):
 
 
 def write_scene(name, roots):
-    merge_behaviours(roots, name)
+    """Writes the scene and returns the names of its objects."""
+    names = merge_behaviours(roots, name)
     write_json(os.path.join(CONTENT, "scenes", name + ".json"), {"objects": [r.to_json() for r in roots]})
     report(name, roots)
+    return set(names)
 
 
 def main():
@@ -170,8 +172,11 @@ def main():
     for path, make in PREFABS.items():
         write_json(os.path.join(CONTENT, "resources", path + ".json"), make().to_json())
     textures.write_all(CONTENT)
-    write_scene("game", farm())
-    write_scene("final", managers("final") + final.scene())
+    names = write_scene("game", farm()) | write_scene("final", managers("final") + final.scene())
+    # A behaviour for an object that no scene has is a misspelt name.
+    missing = sorted(set(BEHAVIOURS) - names)
+    if missing:
+        raise SystemExit(f"levelgen: behaviours for objects no scene has: {' '.join(missing)}")
 
 
 if __name__ == "__main__":

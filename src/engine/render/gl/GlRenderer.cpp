@@ -243,7 +243,7 @@ void GlRenderer::CollectLights(const glm::vec3& eye) {
   float moonStrength = 0.0f;
   std::vector<std::pair<float, const Light*>> near;
   for (const Light* l : lights_) {
-    if (l->type == "directional") {
+    if (l->kind == "directional") {
       if (l->intensity > moonStrength) {
         moonStrength = l->intensity;
         f.moonDirection = glm::normalize(l->transform().forward());
@@ -260,7 +260,7 @@ void GlRenderer::CollectLights(const glm::vec3& eye) {
     const int i = f.count++;
     f.position[i] = glm::vec4(l->transform().position(), std::max(l->range, 0.01f));
     f.color[i] = glm::vec4(glm::vec3(l->color) * l->intensity, 1.0f);
-    const bool spot = l->type == "spot";
+    const bool spot = l->kind == "spot";
     f.direction[i] = glm::vec4(glm::normalize(l->transform().forward()),
                                spot ? std::cos(glm::radians(l->spotAngle * 0.5f)) : -2.0f);
   }

@@ -124,10 +124,10 @@ def furniture():
         mesh("PictureFrame", "cube", [0, 0, 0], [0.04, 0.6, 0.8], DARK_WOOD),
         mesh("PictureCanvas", "cube", [0.02, 0, 0], [0.02, 0.5, 0.7], [0.25, 0.32, 0.28, 1]),
     ])
-    sign = group("Sign", [2.49, 1.55, -1.3], [
-        mesh("SignBoard", "cube", [0, 0, 0], [0.04, 0.5, 1.3], WOOD),
-        {"name": "SignText", "position": [-0.03, 0, 0], "rotation": [0, 90, 0],
-         "components": [{"type": "TextMesh", "characterSize": 0.13, "color": [0.95, 0.92, 0.85, 1],
+    sign = group("Sign", [-1.55, 1.88, 2.97], [
+        mesh("SignBoard", "cube", [0, 0, 0], [1.25, 0.42, 0.04], WOOD),
+        {"name": "SignText", "position": [0, 0, -0.03],
+         "components": [{"type": "TextMesh", "characterSize": 0.14, "color": [0.95, 0.92, 0.85, 1],
                          "anchor": "middle_center", "alignment": "center"}]},
     ])
     key_green = mesh("gm_KeyGreen", "cube", [-0.5, 0.62, 2.2], [0.16, 0.02, 0.05], [0.1, 0.95, 0.2, 1], emission=0.5)
@@ -149,7 +149,7 @@ def scene():
     objects = [
         {"name": "Environment", "components": [
             {"type": "RenderSettings", "ambientColor": [0.12, 0.13, 0.2, 1], "fogColor": [0.06, 0.075, 0.11, 1],
-             "fogDensity": 0.07}]},
+             "fogDensity": 0.07, "vignette": 0.75}]},
         {"name": "Texts", "components": [{"type": "VariblesGlobalText"}]},
         {"name": "Moonlight", "rotation": euler_towards([-0.3, -0.6, -1.0]),
          "components": [light_component("directional", [0.55, 0.65, 0.95, 1], 0.45, 0)]},
@@ -206,8 +206,6 @@ def image(sprite, color, raycast=True):
 def canvas():
     white = [1, 1, 1, 0.85]
     return {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "Vignette", "components": [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
-                                            image("vignette", [0, 0, 0, 0.95], False)]},
         {"name": "Fixed Joystick", "components": [rect([0, 1], [0, 1], [0.5, 0.5], [250, -250], [300, 300]),
                                                   image("ring", [1, 1, 1, 0.45]), {"type": "FixedJoystick"}],
          "children": [{"name": "Handle", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [130, 130]),

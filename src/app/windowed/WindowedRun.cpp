@@ -45,6 +45,7 @@ int RunWindowed(const WindowedOptions& options, WindowedStats* stats) {
     return 3;
   }
   auto renderer = CreateGlRenderer();
+  renderer->SetRenderScale(options.renderScale);
   AudioDevice::Open();
   int code = 0;
   {

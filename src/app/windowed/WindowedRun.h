@@ -16,6 +16,7 @@ struct WindowedOptions {
   int width = 1280;
   int height = 720;
   bool vsync = true;
+  float renderScale = 1.0f;      // resolution of the 3D view relative to the window (0.25..1)
   bool printStats = false;       // frames per second and draw calls on exit
 };
 

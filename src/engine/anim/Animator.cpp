@@ -42,10 +42,12 @@ void Animator::Fields(FieldVisitor& v) {
   if (on != enabled()) SetEnabled(on);
   v("controller", controller);
   v("speed", speed);
+  v("startFlags", startFlags);
 }
 
 void Animator::Awake() {
   controller_ = &AnimatorController::Get(controller);
+  for (const std::string& flag : startFlags) flags_[flag] = true;
   Enter(controller_->defaultState, false);
 }
 

@@ -25,7 +25,7 @@ void MeshRenderer::Fields(FieldVisitor& v) {
 
 void Light::Fields(FieldVisitor& v) {
   EnabledField(v, *this);
-  v("type", type);
+  v("kind", kind);
   v("color", color);
   v("intensity", intensity);
   v("range", range);

@@ -16,7 +16,9 @@ namespace mv {
 
 class Light : public Component {
   MV_COMPONENT(Light)
-  std::string type = "point";  // "point", "spot" or "directional"
+  // "point", "spot" or "directional" (`type` in other engines; here the content key "type"
+  // names the component class).
+  std::string kind = "point";
   glm::vec4 color{1.0f, 0.85f, 0.6f, 1.0f};
   float intensity = 1.0f;
   float range = 6.0f;

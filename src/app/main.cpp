@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Engine.h"
+#include "app/bootstrap/Engine.h"
 #include "app/Validate.h"
 #include "app/windowed/WindowedRun.h"
 #include "app/scenario/Runner.h"
@@ -96,11 +96,10 @@ int main(int argc, char** argv) {
     const std::string first = scene.empty() ? app::kFirstScene : scene;
     if (options.headless) return RunHeadless(engine, first, frames < 0 ? 60 : frames);
     app::WindowedOptions windowed;
-    windowed.contentDir = contentDir;
     windowed.scene = first;
     windowed.screenshot = screenshot;
     windowed.frames = frames < 0 ? 0 : frames;
-    return app::RunWindowed(windowed);
+    return app::RunWindowed(engine, windowed);
   } catch (const ContentError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 3;

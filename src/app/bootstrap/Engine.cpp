@@ -1,4 +1,4 @@
-#include "app/Engine.h"
+#include "app/bootstrap/Engine.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Random.h"

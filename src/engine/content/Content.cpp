@@ -70,6 +70,7 @@ struct Build {
   Content& content;
   std::vector<GameObject*> roots;
   std::vector<Fixup> fixups;
+  std::vector<Ref<GameObject>> made;  // everything created, for clean-up after an error
 };
 
 // Reads one component's fields from its JSON object; unknown keys are errors.
@@ -243,8 +244,8 @@ class Builder {
       o = Object(pj, parent, "resources/" + prefab + ".json", parentPath, depth + 1);
     } else {
       o = b_.world.CreateDetached("GameObject", parent);
+      b_.made.emplace_back(o);
     }
-    if (!parent) b_.roots.push_back(o);
 
     if (auto it = j.find("name"); it != j.end()) {
       if (!it->is_string()) throw ContentError(fmt::format("{}: name: expected a string", where));
@@ -337,7 +338,9 @@ void Guarded(Build& b, F&& build) {
     build();
     Resolve(b);
   } catch (...) {
-    for (GameObject* r : b.roots) b.world.DestroyImmediate(r);
+    // Parents first: a destroyed parent takes its children, whose handles then read missing.
+    for (auto& r : b.made)
+      if (GameObject* o = r.Get()) b.world.DestroyImmediate(o);
     throw;
   }
 }
@@ -394,17 +397,17 @@ void Content::BuildScene(World& world, const std::string& name) {
   const json j = ParseFile(ScenePath(name), file);
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
     throw ContentError(fmt::format("{}: expected {{\"objects\": [...]}}", file));
-  Build b{world, *this, {}, {}};
+  Build b{world, *this, {}, {}, {}};
   Guarded(b, [&] {
     Builder builder(b);
-    for (const json& o : j["objects"]) builder.Object(o, nullptr, file, "", 0);
+    for (const json& o : j["objects"]) b.roots.push_back(builder.Object(o, nullptr, file, "", 0));
   });
   world.Introduce(b.roots);
 }
 
 void Content::CheckScene(const std::string& name) {
   World* w = World::Current();
-  Build b{*w, *this, {}, {}};
+  Build b{*w, *this, {}, {}, {}};
   if (!SceneExists(name)) throw ContentError(fmt::format("content: no scene \"{}\"", name));
   const std::string file = "scenes/" + name + ".json";
   const json j = ParseFile(ScenePath(name), file);
@@ -412,7 +415,7 @@ void Content::CheckScene(const std::string& name) {
     throw ContentError(fmt::format("{}: expected {{\"objects\": [...]}}", file));
   Guarded(b, [&] {
     Builder builder(b);
-    for (const json& o : j["objects"]) builder.Object(o, nullptr, file, "", 0);
+    for (const json& o : j["objects"]) b.roots.push_back(builder.Object(o, nullptr, file, "", 0));
   });
   for (GameObject* r : b.roots) w->DestroyImmediate(r);
 }
@@ -421,10 +424,10 @@ GameObject* Content::Instantiate(World& world, const std::string& resourcePath,
                                  const glm::vec3* position, const glm::quat* rotation) {
   ++spawnCounts_[resourcePath];
   const json& j = LoadResourceFor(resourcePath, "content");
-  Build b{world, *this, {}, {}};
+  Build b{world, *this, {}, {}, {}};
   Guarded(b, [&] {
     Builder builder(b);
-    builder.Object(j, nullptr, "resources/" + resourcePath + ".json", "", 0);
+    b.roots.push_back(builder.Object(j, nullptr, "resources/" + resourcePath + ".json", "", 0));
   });
   GameObject* root = b.roots.empty() ? nullptr : b.roots.front();
   // Placed before the creation steps run, so Awake and Start see the final position.

@@ -295,8 +295,13 @@ void World::DoPendingSceneLoad() {
 void World::Clear() {
   pendingScene_.clear();
   while (!roots_.empty()) DestroyImmediate(roots_.back());
-  // Detached objects (a loader that failed half-way) are freed too.
-  while (!owned_.empty()) DestroyImmediate(owned_.back().get());
+  // Detached objects (built but never introduced) are freed too.
+  while (!owned_.empty()) {
+    const size_t before = owned_.size();
+    DestroyImmediate(owned_.back().get());
+    assert(owned_.size() < before && "an object could not be freed");
+    if (owned_.size() >= before) break;
+  }
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
   FlushDestroys();

@@ -1,0 +1,110 @@
+// morvendale: the game, its headless scenario runner and its content validator.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/bootstrap/Engine.h"
+#include "app/Validate.h"
+#include "app/windowed/WindowedRun.h"
+#include "app/scenario/Runner.h"
+#include "engine/content/ContentError.h"
+#include "engine/core/Log.h"
+
+#ifndef MV_CONTENT_DIR
+#define MV_CONTENT_DIR "content"
+#endif
+
+namespace fs = std::filesystem;
+using namespace mv;
+
+namespace {
+
+// A fresh, empty data folder for one scenario file, removed when the next one starts.
+class ScratchDir {
+ public:
+  ~ScratchDir() { Remove(); }
+  fs::path Next() {
+    Remove();
+    std::string tmpl = (fs::temp_directory_path() / "morvendale-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary data folder");
+    path_ = tmpl;
+    return path_;
+  }
+
+ private:
+  void Remove() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+    path_.clear();
+  }
+  fs::path path_;
+};
+
+int RunScripts(app::Engine& engine, const std::vector<std::string>& scripts, bool sharedDataDir) {
+  ScratchDir scratch;
+  scenario::RunnerHooks hooks;
+  hooks.freshProcess = [&] {
+    engine.FreshProcess(sharedDataDir ? engine.options().dataDir : scratch.Next());
+  };
+  scenario::Runner runner(std::move(hooks), engine.options().seed);
+  return runner.Run(scripts);
+}
+
+int RunHeadless(app::Engine& engine, const std::string& scene, int frames) {
+  engine.world().LoadSceneNow(scene);
+  for (int i = 0; i < frames; ++i) engine.world().Frame(1.0f / 60.0f);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Morvendale: escape the farm."};
+  bool headless = false, validate = false, log = false;
+  uint64_t seed = 0;
+  std::string dataDir, scene, screenshot, contentDir = MV_CONTENT_DIR;
+  std::vector<std::string> scripts;
+  int frames = -1;
+  cli.add_flag("--headless", headless, "Run without a window (scripts, tests)");
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (default: the clock; scripts: 1)");
+  cli.add_option("--data-dir", dataDir, "Folder for the save file and settings");
+  cli.add_option("--script", scripts, "Scenario scripts to run")->expected(1, -1);
+  cli.add_option("--scene", scene, "Start in this scene");
+  cli.add_option("--screenshot", screenshot, "Write a PNG of the view after --frames frames, then exit");
+  cli.add_option("--frames", frames, "Frames to run before exiting");
+  cli.add_flag("--validate", validate, "Check every scene's content and exit");
+  cli.add_flag("--log", log, "Debug log on standard error");
+  cli.add_option("--content", contentDir, "Content folder");
+  CLI11_PARSE(cli, argc, argv);
+
+  Log::SetEnabled(log);
+  app::EngineOptions options;
+  options.contentDir = contentDir;
+  options.dataDir = dataDir;
+  options.headless = headless || validate || !scripts.empty();
+  // Scripts repeat exactly: seed 1 unless told otherwise.
+  options.seeded = seedOpt->count() > 0 || !scripts.empty();
+  options.seed = seedOpt->count() > 0 ? seed : 1;
+
+  try {
+    app::Engine engine(options);
+    if (validate) return app::Validate(engine) ? 0 : 1;
+    if (!scripts.empty()) return RunScripts(engine, scripts, !dataDir.empty());
+    const std::string first = scene.empty() ? app::kFirstScene : scene;
+    if (options.headless) return RunHeadless(engine, first, frames < 0 ? 60 : frames);
+    app::WindowedOptions windowed;
+    windowed.scene = first;
+    windowed.screenshot = screenshot;
+    windowed.frames = frames < 0 ? 0 : frames;
+    return app::RunWindowed(engine, windowed);
+  } catch (const ContentError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 3;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "morvendale: %s\n", e.what());
+    return 3;
+  }
+}

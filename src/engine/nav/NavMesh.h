@@ -1,0 +1,43 @@
+// NavMesh: a baked Detour navmesh and the path queries on it.
+//
+// The static functions answer for the navmesh of the current World's scene (NavSystem bakes
+// it when a scene loads); tools and scenario commands use them. Positions are world metres;
+// points off the mesh are snapped to the nearest polygon within a few metres.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace mv {
+
+class NavMesh {
+ public:
+  // Takes Detour data as BuildNavMeshData makes it; null when the data is not a navmesh.
+  static std::unique_ptr<NavMesh> Load(const std::vector<uint8_t>& data);
+  ~NavMesh();
+
+  // The corners of the shortest path from `from` to `to` (both included, snapped to the mesh).
+  // True when the path reaches `to`; when it cannot, the corners lead as close as the mesh
+  // allows and the result is false. No corners at all when either point is off the mesh.
+  bool Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const;
+  // The nearest point on the mesh within `range` metres (horizontally; more vertically).
+  bool Nearest(const glm::vec3& p, float range, glm::vec3& out) const;
+  // Moves from `from` towards `to` along the mesh surface, stopping at its edges.
+  glm::vec3 MoveAlong(const glm::vec3& from, const glm::vec3& to) const;
+
+  // The current scene's navmesh, or null.
+  static NavMesh* Current();
+  static bool CalculatePath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners);
+  static bool SamplePosition(const glm::vec3& p, float range, glm::vec3& out);
+
+ private:
+  NavMesh() = default;
+  dtNavMesh* mesh_ = nullptr;
+  dtNavMeshQuery* query_ = nullptr;
+};
+
+}  // namespace mv

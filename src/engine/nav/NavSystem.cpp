@@ -1,0 +1,90 @@
+#include "engine/nav/NavSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Systems.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavCache.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace mv {
+namespace {
+
+std::filesystem::path& CacheDirSetting() {
+  static std::filesystem::path dir = MV_NAV_CACHE_DIR;
+  return dir;
+}
+
+}  // namespace
+
+NavSystem* NavSystem::Of(const World& world) { return world.GetSystem<NavSystem>(); }
+
+NavSystem* NavSystem::Current() {
+  World* w = World::Current();
+  return w ? Of(*w) : nullptr;
+}
+
+void NavSystem::SetCacheDir(std::filesystem::path dir) { CacheDirSetting() = std::move(dir); }
+const std::filesystem::path& NavSystem::CacheDir() { return CacheDirSetting(); }
+
+std::vector<glm::vec3> NavSystem::StaticGeometry(const World& world) {
+  std::vector<glm::vec3> tris;
+  world.ForEach([&](GameObject& o) {
+    if (!o.activeInHierarchy() || o.GetComponent<Rigidbody>() || o.GetComponent<NavMeshAgent>()) return;
+    for (auto& comp : o.components()) {
+      auto* c = dynamic_cast<Collider*>(comp.get());
+      if (!c || !c->IsActiveAndEnabled() || c->isTrigger || !c->navStatic) continue;
+      if (dynamic_cast<CharacterController*>(c)) continue;
+      c->AppendTriangles(tris);
+    }
+  });
+  return tris;
+}
+
+void NavSystem::Bake() {
+  mesh_.reset();
+  lastCached_ = false;
+  World* w = World::Current();
+  if (!w) return;
+  const std::vector<glm::vec3> tris = StaticGeometry(*w);
+  if (tris.empty()) return;
+  const uint64_t hash = NavGeometryHash(tris, settings_);
+  if (auto cached = NavCache::Read(CacheDir(), hash); !cached.empty()) {
+    mesh_ = NavMesh::Load(cached);
+    lastCached_ = mesh_ != nullptr;
+  }
+  if (!mesh_) {
+    const std::vector<uint8_t> data = BuildNavMeshData(tris, settings_);
+    mesh_ = NavMesh::Load(data);
+    if (mesh_) NavCache::Write(CacheDir(), hash, data);
+  }
+  Log::Debug("nav: navmesh for {} triangles {}", tris.size() / 3,
+             !mesh_ ? "has nothing walkable" : lastCached_ ? "loaded from the cache" : "baked");
+}
+
+void NavSystem::AddAgent(NavMeshAgent& a) {
+  if (std::find(agents_.begin(), agents_.end(), Ref<NavMeshAgent>(&a)) == agents_.end())
+    agents_.emplace_back(&a);
+}
+
+void NavSystem::RemoveAgent(NavMeshAgent& a) {
+  agents_.erase(std::remove(agents_.begin(), agents_.end(), Ref<NavMeshAgent>(&a)), agents_.end());
+}
+
+void NavSystem::PostUpdate() {
+  const float dt = Time::deltaTime();
+  const auto agents = agents_;
+  for (const auto& r : agents)
+    if (NavMeshAgent* a = r.Get(); a && a->IsActiveAndEnabled()) a->Advance(dt);
+}
+
+static const bool registered = RegisterSystem(150, [](const EngineConfig&) {
+  return std::unique_ptr<System>(new NavSystem());
+});
+
+}  // namespace mv

@@ -1,0 +1,74 @@
+// Collider: the shape of an object for physics, queries, taps and the navmesh bake.
+//
+// A collider is solid or a trigger zone (`isTrigger`). Solid colliders block rays, sweeps and
+// the character controller; trigger zones block nothing and report bodies entering and leaving
+// them (see PhysicsSystem for who sees whom). Without a Rigidbody on its object a collider is
+// static; it still follows its object when game code moves it, at the next physics step.
+//
+// `center` is an offset in the object's local space (scaled with it). Shapes scale with the
+// object's world scale. Switching the collider off, hiding or destroying its object takes it out
+// of the physics world; switching it on again puts it back where its object is then.
+//
+// `navStatic` (solid colliders without a body only): part of the geometry the navmesh is baked
+// from. Props that pursuers should walk over or around freely can opt out.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ComponentType.h"
+
+namespace mv {
+
+struct PhysicsEntry;
+
+// What a collider's shape depends on; compared every step so that edits to size, radius or
+// height (crouching) rebuild the shape.
+struct ShapeDesc {
+  int kind = 0;
+  glm::vec4 dims{0.0f};
+  uint64_t version = 0;
+  glm::vec3 scale{1.0f};
+  bool operator==(const ShapeDesc&) const = default;
+};
+
+class Collider : public Component {
+  MV_COMPONENT(Collider)
+  bool isTrigger = false;
+  glm::vec3 center{0.0f};
+  bool navStatic = true;
+
+  void Fields(FieldVisitor& v) override {
+    v("isTrigger", isTrigger);
+    v("center", center);
+    v("navStatic", navStatic);
+  }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The Bullet shape for the given world scale, in the shape's own frame (centred on `center`).
+  virtual std::unique_ptr<btCollisionShape> MakeShape(const glm::vec3& scale) const = 0;
+  virtual ShapeDesc Describe() const = 0;
+  // The shape as world-space triangles (three points each), for the navmesh bake.
+  virtual void AppendTriangles(std::vector<glm::vec3>& out) const = 0;
+
+  // World position and rotation of the shape's frame: the object's transform moved by `center`.
+  glm::vec3 ShapePosition() const;
+  glm::quat ShapeRotation() const;
+  glm::vec3 WorldScale() const;
+
+ protected:
+  // Local-space points of a unit shape placed in the world (helper for AppendTriangles).
+  void AppendLocal(const std::vector<glm::vec3>& local, std::vector<glm::vec3>& out) const;
+
+ private:
+  friend class PhysicsSystem;
+  PhysicsEntry* entry_ = nullptr;
+  uint64_t serial_ = 0;  // given at the first registration, kept across off/on
+};
+
+}  // namespace mv

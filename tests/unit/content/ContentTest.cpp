@@ -1,0 +1,141 @@
+// Scene and prefab files: building, prefab overrides, references resolved after the whole file,
+// and a table of broken files that must stop the load with a message naming the place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/Content.h"
+#include "engine/content/ContentError.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace mv {
+namespace {
+
+class Lock : public Component {
+  MV_COMPONENT(Lock)
+  int Angle = 90;
+  float Speed = 1.5f;
+  bool Locked = true;
+  std::string Key = "KeyRed";
+  glm::vec3 Offset{0.0f};
+  Ref<GameObject> Target;
+  std::vector<ResourceRef> Spawns;
+  std::string seenTargetInAwake;
+  void Fields(FieldVisitor& v) override {
+    v("Angle", Angle);
+    v("Speed", Speed);
+    v("Locked", Locked);
+    v("Key", Key);
+    v("Offset", Offset);
+    v("Target", Target);
+    v("Spawns", Spawns);
+  }
+  void Awake() override { seenTargetInAwake = Target ? Target->name() : ""; }
+};
+MV_REGISTER_COMPONENT(Lock);
+
+namespace fs = std::filesystem;
+
+class ContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("mv-content-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root / "scenes");
+    fs::create_directories(root / "resources/Props");
+    Write("resources/Props/door.json",
+          R"({"name": "door", "components": [{"type": "Lock", "Angle": 45}],
+              "children": [{"name": "handle"}]})");
+    content = std::make_unique<Content>(root);
+    world.SetSceneBuilder([this](World& w, const std::string& n) { content->BuildScene(w, n); });
+  }
+  void TearDown() override { fs::remove_all(root); }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+
+  fs::path root;
+  std::unique_ptr<Content> content;
+  World world;
+};
+
+TEST_F(ContentTest, BuildsObjectsFieldsPrefabsAndLateReferences) {
+  Write("scenes/s.json", R"({"objects": [
+    {"name": "A", "position": [1, 2, 3], "rotation": [0, 90, 0],
+     "components": [{"type": "Lock", "Target": "B/Inner", "Key": "KeyGreen", "Offset": [0, 1, 0],
+                     "Spawns": ["Props/door"]}]},
+    {"name": "B", "children": [{"name": "Inner", "active": false}]},
+    {"name": "Front", "prefab": "Props/door", "components": [{"type": "Lock", "Locked": false}]}
+  ]})");
+  world.LoadSceneNow("s");
+  GameObject* a = world.Find("A");
+  ASSERT_NE(a, nullptr);
+  auto* lock = a->GetComponent<Lock>();
+  EXPECT_EQ(lock->Key, "KeyGreen");
+  EXPECT_EQ(lock->Angle, 90) << "fields not in the file keep their defaults";
+  EXPECT_EQ(lock->seenTargetInAwake, "Inner") << "references to later, hidden objects resolve before Awake";
+  EXPECT_FLOAT_EQ(a->transform().position().y, 2.0f);
+
+  GameObject* front = world.Find("Front");
+  ASSERT_NE(front, nullptr) << "a prefab instance takes the name given in the scene";
+  EXPECT_EQ(front->GetComponent<Lock>()->Angle, 45) << "prefab value";
+  EXPECT_FALSE(front->GetComponent<Lock>()->Locked) << "scene override";
+  EXPECT_NE(front->transform().Find("handle"), nullptr);
+
+  GameObject* made = content->Instantiate(world, "Props/door");
+  EXPECT_EQ(made->name(), "door") << "named after the resource's root object, no suffix";
+  EXPECT_EQ(content->SpawnCounts()["Props/door"], 1);
+}
+
+struct Broken {
+  const char* scene;     // the objects list of the file (or the whole text when raw)
+  const char* expected;  // a part of the message
+  bool raw = false;
+};
+
+class BrokenContent : public ContentTest, public ::testing::WithParamInterface<Broken> {};
+
+TEST_P(BrokenContent, StopsTheLoadWithFileObjectAndField) {
+  const Broken& b = GetParam();
+  Write("scenes/bad.json", b.raw ? b.scene : std::string(R"({"objects": [)") + b.scene + "]}");
+  try {
+    world.LoadSceneNow("bad");
+    FAIL() << "loaded a broken file";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find(b.expected), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(world.Find("Room", false), nullptr) << "nothing of a broken file stays behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenContent,
+    ::testing::Values(
+        Broken{"{\"objects\": [ {\"name\": \"Room\",, } ]}", "scenes/bad.json: malformed JSON at line 1", true},
+        Broken{R"({"name": "Room"}, {"name": "Door", "components": [{"type": "Lokc"}]})",
+               "scenes/bad.json: Door: Lokc: unknown component"},
+        Broken{R"({"name": "Room", "children": [{"name": "Door", "components": [{"type": "Lock", "Angel": 3}]}]})",
+               "scenes/bad.json: Room/Door: Lock.Angel: unknown field"},
+        Broken{R"({"name": "Room", "components": [{"type": "Lock", "Angle": "wide"}]})",
+               "scenes/bad.json: Room: Lock.Angle: expected a whole number, got a string"},
+        Broken{R"({"name": "Room", "components": [{"type": "Lock", "Angle": 1.5}]})",
+               "Lock.Angle: expected a whole number, got a number"},
+        Broken{R"({"name": "Room", "components": [{"type": "Lock", "Offset": [1, 2]}]})",
+               "Lock.Offset: expected a list of 3 numbers"},
+        Broken{R"({"name": "Room", "components": [{"type": "Lock", "Target": "Nowhere"}]})",
+               "scenes/bad.json: Room: Lock.Target: no object \"Nowhere\""},
+        Broken{R"({"name": "Room", "components": [{"type": "Lock", "Spawns": ["Props/window"]}]})",
+               "Lock.Spawns: unknown resource \"Props/window\""},
+        Broken{R"({"name": "Room", "prefab": "Props/missing"})", "Room: unknown resource \"Props/missing\""},
+        Broken{R"({"name": "Room", "positon": [0, 0, 0]})", "Room: unknown key \"positon\""},
+        Broken{R"({"name": "Room", "components": [{"type": "Lock", "Spawns": ["../../etc/passwd"]}]})",
+               "unknown resource"}));
+
+TEST_F(ContentTest, UnknownSceneIsAnError) {
+  EXPECT_THROW(world.LoadSceneNow("nope"), ContentError);
+  EXPECT_FALSE(content->SceneExists("../scenes/nope"));
+}
+
+}  // namespace
+}  // namespace mv

@@ -7,6 +7,8 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/platform/Settings.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 
 namespace mv::app {
@@ -43,6 +45,14 @@ void Engine::FreshProcess(const std::filesystem::path& dataDir) {
   config.headless = options_.headless;
   InstallSystems(*world_, config);
   world_->SetSceneBuilder([this](World& w, const std::string& name) { content_.BuildScene(w, name); });
+  // Taps go to shown objects with a collider, the only ones a finger can pick.
+  if (auto* events = world_->GetSystem<EventSystem>()) {
+    events->SetTapTest([](GameObject& o) {
+      for (auto& c : o.components())
+        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->enabled()) return true;
+      return false;
+    });
+  }
 }
 
 }  // namespace mv::app

@@ -20,9 +20,7 @@ fs::path ItemsBenchContent() {
   const fs::path from = MV_BENCH_CONTENT_DIR;
   const fs::path root = fs::temp_directory_path() / "mv-bench-items";
   fs::remove_all(root);
-  fs::create_directories(root / "scenes");
-  fs::copy(from / "texts.json", root / "texts.json");
-  fs::copy(from / "resources", root / "resources", fs::copy_options::recursive);
+  fs::copy(from, root, fs::copy_options::recursive);
   nlohmann::json scene = nlohmann::json::parse(std::ifstream(from / "scenes/test_items.json"));
   // 100 rooms of 20 props: about the object count of a level.
   for (int room = 0; room < 100; ++room) {

@@ -1,0 +1,16 @@
+#include "game/state/SoundObject.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+
+namespace mv::game {
+
+void SpawnSoundObject(const std::string& resource) {
+  if (!Content::Current()->ResourceExists(resource)) {
+    Log::Debug("audio: no sound resource {}", resource);
+    return;
+  }
+  Instantiate(resource);
+}
+
+}  // namespace mv::game

@@ -118,8 +118,15 @@ void World::RunCreation(std::vector<Component*>& wokeRaw, std::vector<Component*
   // Callbacks may destroy anything, so hold handles, not pointers.
   std::vector<Ref<Component>> woke(wokeRaw.begin(), wokeRaw.end());
   std::vector<Ref<Component>> changed(changedRaw.begin(), changedRaw.end());
-  const bool outer = !creating_;
-  creating_ = true;
+  // Restores the flag even when a creation step throws (a content error stops the load).
+  struct CreatingScope {
+    bool& flag;
+    bool outer;
+    explicit CreatingScope(bool& f) : flag(f), outer(!f) { flag = true; }
+    ~CreatingScope() {
+      if (outer) flag = false;
+    }
+  } scope(creating_);
   for (auto& r : woke) {
     Component* c = r.Get();
     if (!c || c->awoken_ || !c->owner_->activeInHierarchy_) continue;
@@ -142,7 +149,6 @@ void World::RunCreation(std::vector<Component*>& wokeRaw, std::vector<Component*
     c->startedFrame_ = time_.frameCount;
     c->Start();
   }
-  if (outer) creating_ = false;
 }
 
 void World::RefreshActive(GameObject& o) {

@@ -302,6 +302,9 @@ void PhysicsSystem::SyncEntry(PhysicsEntry& e) {
       Unbuild(e);
       Build(e);
     }
+    // Forces given together with the switch (a body released and kicked at once) act in this
+    // step like any other.
+    if (e.body) ApplyBodyState(e);
     return;
   }
 

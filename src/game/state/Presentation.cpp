@@ -20,6 +20,14 @@ void SpawnSoundObject(const std::string& resource) {
   Instantiate(resource);
 }
 
+void SpawnSoundObject(const std::string& resource, const glm::vec3& position) {
+  if (!Content::Current()->ResourceExists(resource)) {
+    Log::Debug("audio: no sound resource {}", resource);
+    return;
+  }
+  Instantiate(resource, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
 void SetAnimatorFlag(GameObject& o, const std::string& flag, bool on) {
   if (!SetObjectProperty(o, "anim", flag, Value{on}))
     Log::Debug("anim: {} has no animator for {}", o.name(), flag);

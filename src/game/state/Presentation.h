@@ -7,6 +7,7 @@
 // no animator, text mesh or mesh renderer on the object.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 
 namespace mv {
@@ -18,6 +19,8 @@ namespace mv::game {
 // "spawn sound object": instantiates the sound resource (it plays when made and removes itself
 // when done) at the resource's own position.
 void SpawnSoundObject(const std::string& resource);
+// The same, placed at `position` (world), so the sound is heard from there.
+void SpawnSoundObject(const std::string& resource, const glm::vec3& position);
 
 // Switches one flag of the animator on `o` (or, failing that, the first among its children).
 void SetAnimatorFlag(GameObject& o, const std::string& flag, bool on);

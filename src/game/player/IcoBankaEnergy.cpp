@@ -1,9 +1,8 @@
 #include "game/player/IcoBankaEnergy.h"
 
-#include <string>
-
 #include "engine/core/Scene.h"
-#include "game/state/Presentation.h"
+#include "game/player/CountText.h"
+#include "game/state/SoundObject.h"
 #include "game/state/VariblesGlobal.h"
 
 namespace mv::game {
@@ -27,7 +26,7 @@ void IcoBankaEnergy::StartEnergy() {
 }
 
 void IcoBankaEnergy::ShowCount() {
-  if (GameObject* text = TextBankaEnergy.Get()) SetTextMeshText(*text, std::to_string(G::BankaEnergy));
+  SetCountText(TextBankaEnergy.Get(), G::BankaEnergy);
 }
 
 }  // namespace mv::game

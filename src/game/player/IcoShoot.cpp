@@ -1,11 +1,10 @@
 #include "game/player/IcoShoot.h"
 
-#include <string>
-
 #include "engine/content/Content.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/state/Presentation.h"
+#include "game/player/CountText.h"
+#include "game/state/SoundObject.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
@@ -26,8 +25,7 @@ void IcoShoot::Shoot() {
     return;
   }
   --VariblesGlobal::Ammo;
-  if (GameObject* counter = Find("IcoBulletText"))
-    SetTextMeshText(*counter, std::to_string(VariblesGlobal::Ammo));
+  SetCountText(Find("IcoBulletText"), VariblesGlobal::Ammo);
   LaunchBullet();
   SpawnSoundObject("Sound/electricsound", transform().position());
 }

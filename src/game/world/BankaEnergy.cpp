@@ -1,9 +1,7 @@
 #include "game/world/BankaEnergy.h"
 
-#include <string>
-
 #include "engine/core/Scene.h"
-#include "game/state/Presentation.h"
+#include "game/player/CountText.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
@@ -14,8 +12,7 @@ MV_REGISTER_COMPONENT(BankaEnergy);
 
 void BankaEnergy::TakeObject() {
   ++VariblesGlobal::BankaEnergy;
-  if (GameObject* count = Find("TextBankaEnergy"))
-    SetTextMeshText(*count, std::to_string(VariblesGlobal::BankaEnergy));
+  SetCountText(Find("TextBankaEnergy"), VariblesGlobal::BankaEnergy);
   if (!Find("infobox") && StateMessage == 0) {
     StateMessage = 1;
     ShowInfoBox(VariblesGlobalText::Text57);

@@ -1,9 +1,7 @@
 #include "game/world/Battery.h"
 
-#include <string>
-
 #include "engine/core/Scene.h"
-#include "game/state/Presentation.h"
+#include "game/player/CountText.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
@@ -15,8 +13,7 @@ MV_REGISTER_COMPONENT(Battery);
 void Battery::TakeObject() {
   ++VariblesGlobal::Ammo;
   // Found only while shown, that is while the gun is held.
-  if (GameObject* counter = Find("IcoBulletText"))
-    SetTextMeshText(*counter, std::to_string(VariblesGlobal::Ammo));
+  SetCountText(Find("IcoBulletText"), VariblesGlobal::Ammo);
   if (!Find("infobox") && StateMessage == 0) {
     StateMessage = 1;
     ShowInfoBox(VariblesGlobalText::Text2);

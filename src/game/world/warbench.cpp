@@ -1,7 +1,7 @@
 #include "game/world/warbench.h"
 
 #include "engine/core/Scene.h"
-#include "game/state/Presentation.h"
+#include "game/state/SoundObject.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"

@@ -1,0 +1,55 @@
+#include "game/world/CODE.h"
+
+#include "engine/core/Scene.h"
+#include "game/state/VariblesGlobal.h"
+#include "game/world/EngineSeams.h"
+
+namespace mv::game {
+
+MV_REGISTER_COMPONENT(CODE);
+
+void CODE::Awake() {
+  TapComponent::Awake();
+  PositionX = transform().position().x;
+  CodeColorRed = Find("CodeColorRed");
+  CodeColorGreen = Find("CodeColorGreen");
+  SetMeshShown(CodeColorGreen.Get(), false);
+}
+
+void CODE::OnTapEnd() {
+  TapComponent::OnTapEnd();
+  SetKeyX(PositionX);
+}
+
+void CODE::TakeObject() {
+  if (!ActivateCode) {
+    std::string& entered = VariblesGlobal::CODEnumber;
+    entered += NameB;
+    if (entered.size() > kCodeLength) entered.erase(0, entered.size() - kCodeLength);
+    if (entered == VariblesGlobal::CODEnumberGenerate) {
+      // A keypad without its lamps stops here: the door never opens, nothing more plays.
+      if (!LightGreen()) return;
+      ActivateCode = true;
+      VariblesGlobal::CODEnumberGenerateOpen = "OPEN";
+      SpawnResource("Sound/openCode", transform().position());
+    }
+  }
+  SpawnResource("Sound/soundBeep", transform().position());
+}
+
+void CODE::SetKeyX(float x) {
+  glm::vec3 p = transform().position();
+  p.x = x;
+  transform().SetPosition(p);
+}
+
+bool CODE::LightGreen() {
+  GameObject* red = CodeColorRed.Get();
+  GameObject* green = CodeColorGreen.Get();
+  if (!red || !green) return false;
+  SetMeshShown(red, false);
+  SetMeshShown(green, true);
+  return true;
+}
+
+}  // namespace mv::game

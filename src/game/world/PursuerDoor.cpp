@@ -1,0 +1,27 @@
+#include "game/world/PursuerDoor.h"
+
+#include "engine/core/GameObject.h"
+#include "game/world/EngineSeams.h"
+
+namespace mv::game {
+
+void PursuerDoor::Awake() {
+  DoorLeaf::Awake();
+  AngleY = ClosedEuler().y;
+}
+
+void PursuerDoor::OpenClose() {
+  const bool wasOpen = Open;
+  Open = !Open;
+  TurnAboutVertical(wasOpen ? AngleY : AngleY + Angle);
+  if (typeGO == "door")
+    SpawnResource("Sound/SoundDoor2", transform().position());
+  else
+    SpawnResource("Sound/doorOpen");
+}
+
+void PursuerDoor::PursuerContact(GameObject& other) {
+  if (other.CompareTag(kPursuerTag) && !Open) OpenClose();
+}
+
+}  // namespace mv::game

@@ -1,0 +1,26 @@
+#include "game/world/WallBreak.h"
+
+#include "engine/core/Scene.h"
+#include "game/adversaries/HumanMa.h"
+#include "game/state/VariblesGlobal.h"
+#include "game/state/VariblesGlobalText.h"
+#include "game/world/EngineSeams.h"
+
+namespace mv::game {
+
+MV_REGISTER_COMPONENT(WallBreak);
+
+bool WallBreak::PressGate() { return VariblesGlobal::SelectObject == "Molotok"; }
+
+std::string WallBreak::RefusalHint() { return VariblesGlobalText::Text15; }
+
+void WallBreak::TakeObject() {
+  GameObject* player = Player.Get();
+  if (!player) return;
+  SpawnResource("Sound/wallBreak");
+  HumanMa::PositionGo = player->transform().position();
+  SpawnResource("WallEmu", transform().position() + glm::vec3(0.26f, 1.5f, 0.0f));
+  Destroy(&gameObject());
+}
+
+}  // namespace mv::game

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/Engine.h"
+#include "app/bootstrap/Engine.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/GameObject.h"
 

@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Engine.h"
+#include "app/bootstrap/Engine.h"
 #include "app/Validate.h"
+#include "app/windowed/WindowedRun.h"
 #include "app/scenario/Runner.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Log.h"
@@ -94,8 +95,11 @@ int main(int argc, char** argv) {
     if (!scripts.empty()) return RunScripts(engine, scripts, !dataDir.empty());
     const std::string first = scene.empty() ? app::kFirstScene : scene;
     if (options.headless) return RunHeadless(engine, first, frames < 0 ? 60 : frames);
-    std::fprintf(stderr, "morvendale: no window system in this build; use --headless\n");
-    return 1;
+    app::WindowedOptions windowed;
+    windowed.scene = first;
+    windowed.screenshot = screenshot;
+    windowed.frames = frames < 0 ? 0 : frames;
+    return app::RunWindowed(engine, windowed);
   } catch (const ContentError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 3;

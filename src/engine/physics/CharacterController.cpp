@@ -51,6 +51,20 @@ class Mover {
     return true;
   }
 
+  // Moves p down by at most `down`, probing a skin further so that standing on the ground
+  // (a skin above it) is seen every time.
+  bool Land(glm::vec3& p, float down, SweepHit& hit) {
+    const float probe = down + 2.0f * skin_;
+    if (!sys_.Sweep(shape_, p, p - glm::vec3(0, probe, 0), kSweepMask, self_, nullptr, hit)) {
+      p.y -= down;
+      return false;
+    }
+    const float facing = std::max(hit.normal.y, 0.2f);
+    p.y -= std::clamp(hit.fraction * probe - skin_ / facing, 0.0f, down);
+    Record(hit, glm::vec3(0, -1, 0), down);
+    return true;
+  }
+
   // Horizontal motion: slide along walls; in a crease of two walls follow the crease, which for
   // upright walls means stopping (no jitter in corners).
   void Slide(glm::vec3& p, const glm::vec3& motion, int& flags) {
@@ -170,7 +184,7 @@ int CharacterController::Move(const glm::vec3& delta) {
     m.Slide(p, horizontal, flags);
     bool valid = true;
     const float down = raised + std::max(0.0f, -delta.y);
-    if (down > 0.0f && m.Step(p, glm::vec3(0, -down, 0), hit)) {
+    if (down > 0.0f && m.Land(p, down, hit)) {
       if (hit.normal.y > 0.0f) flags |= kCollisionBelow;
       if (stepUp > 0.0f) valid = m.Walkable(hit.normal) || m.EdgeWalkable(p, hit);
     }
@@ -178,11 +192,23 @@ int CharacterController::Move(const glm::vec3& delta) {
     return valid;
   };
 
+  // The plain move first; only when something blocked it sideways is the step tried, and
+  // kept when it is valid and gets further (a low beam blocks the raised capsule sooner).
   glm::vec3 end;
   int flags;
   std::vector<HitRecord> hits;
-  const bool tryStep = isGrounded && stepOffset > 0.0f && glm::length(horizontal) > kEpsilon;
-  if (!tryStep || !attempt(stepOffset + skin, end, flags, hits)) attempt(0.0f, end, flags, hits);
+  attempt(0.0f, end, flags, hits);
+  if (isGrounded && stepOffset > 0.0f && (flags & kCollisionSides) && glm::length(horizontal) > kEpsilon) {
+    glm::vec3 stepEnd;
+    int stepFlags;
+    std::vector<HitRecord> stepHits;
+    auto progress = [&](const glm::vec3& p) { return glm::dot(p - start, horizontal); };
+    if (attempt(stepOffset + skin, stepEnd, stepFlags, stepHits) && progress(stepEnd) > progress(end) + 1e-4f) {
+      end = stepEnd;
+      flags = stepFlags;
+      hits = std::move(stepHits);
+    }
+  }
 
   transform().SetPosition(end - offset);
   sys->SyncEntry(*entry);

@@ -1,7 +1,10 @@
-#include "app/Engine.h"
+#include "app/bootstrap/Engine.h"
+
+#include <cstdlib>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Random.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/platform/AdService.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/Http.h"
@@ -13,8 +16,23 @@
 
 namespace mv::app {
 
+namespace {
+
+// Where a player's machine keeps baked navmeshes: the user's cache folder. Scripted runs keep
+// the build tree's cache, shared by every script, since a bake is keyed by its geometry.
+std::filesystem::path UserCacheDir() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
+    return std::filesystem::path(xdg) / "morvendale" / "navcache";
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    return std::filesystem::path(home) / ".cache" / "morvendale" / "navcache";
+  return {};
+}
+
+}  // namespace
+
 Engine::Engine(EngineOptions options) : options_(std::move(options)), content_(options_.contentDir) {
   if (!options_.dataDir.empty()) platform::SetDataDir(options_.dataDir);
+  if (!options_.headless) NavSystem::SetCacheDir(UserCacheDir());
   platform::LoadSettings(options_.contentDir);
   FreshProcess(options_.dataDir);
 }

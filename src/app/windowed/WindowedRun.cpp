@@ -1,0 +1,97 @@
+#include "app/windowed/WindowedRun.h"
+
+#include "app/bootstrap/Engine.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/FieldAccess.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Systems.h"
+#include "engine/platform/window/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace mv::app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kScreenshotFrameTime = 1.0f / 60.0f;
+
+// The language as the main menu's language panel would have chosen it.
+void ChooseLanguage(const std::string& language) {
+  if (language.empty()) return;
+  if (const StaticClass* g = Registry::Get().FindStatics("VariblesGlobal"))
+    SetStatic(g->statics, "SelectLanguage", Value{language});
+}
+
+void PlaceListener() {
+  if (const Camera* c = Camera::Rendering())
+    AudioDevice::SetListener(c->transform().position(), c->transform().forward(), c->transform().up());
+}
+
+}  // namespace
+
+int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* stats) {
+  std::string error;
+  platform::WindowOptions wo;
+  wo.width = options.width;
+  wo.height = options.height;
+  wo.vsync = options.vsync && options.screenshot.empty();
+  auto window = platform::Window::Open(wo, error);
+  if (!window) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 3;
+  }
+  auto renderer = CreateGlRenderer();
+  renderer->SetRenderScale(options.renderScale);
+  AudioDevice::Open();
+  int code = 0;
+  {
+    World& world = engine.world();
+    ChooseLanguage(options.language);
+    try {
+      world.LoadSceneNow(options.scene);
+      const bool fixed = !options.screenshot.empty();
+      auto last = Clock::now();
+      const auto start = last;
+      int frame = 0;
+      for (;;) {
+        const auto now = Clock::now();
+        const float dt = fixed ? kScreenshotFrameTime : std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (!window->PumpEvents(dt)) break;
+        world.Frame(dt);
+        PlaceListener();
+        const glm::ivec2 size = window->DrawableSize();
+        renderer->Render(world, size);
+        ++frame;
+        if (options.frames > 0 && frame >= options.frames) {
+          if (!options.screenshot.empty() && !renderer->Screenshot(options.screenshot, size)) {
+            std::fprintf(stderr, "screenshot: cannot write %s\n", options.screenshot.c_str());
+            code = 1;
+          }
+          break;
+        }
+        window->SwapBuffers();
+      }
+      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      if (stats) *stats = {frame, seconds, renderer->stats().drawCalls};
+      if (options.printStats)
+        std::printf("frames %d in %.2f s: %.1f fps, %d draw calls\n", frame, seconds,
+                    seconds > 0 ? frame / seconds : 0.0, renderer->stats().drawCalls);
+    } catch (const ContentError& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      code = 1;
+    }
+    world.Clear();
+  }
+  AudioDevice::Close();
+  renderer.reset();
+  return code;
+}
+
+}  // namespace mv::app

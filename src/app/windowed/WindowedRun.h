@@ -1,0 +1,34 @@
+// The windowed run: a window, the OpenGL renderer and the sound device around the engine's
+// frame loop. Frames use the real time between them (clamped by the World), except when
+// a screenshot is wanted: then every frame is 1/60 s, so the picture repeats exactly.
+#pragma once
+
+#include <string>
+
+namespace mv::app {
+
+class Engine;
+
+struct WindowedOptions {
+  std::string scene = "Policy";  // the scene the game opens on
+  std::string screenshot;        // with frames > 0: write this PNG after the frames and exit
+  int frames = 0;                // 0: run until the window closes
+  std::string language;          // "" for the device language, else as the language panel sets it
+  int width = 1280;
+  int height = 720;
+  bool vsync = true;
+  float renderScale = 1.0f;      // resolution of the 3D view relative to the window (0.25..1)
+  bool printStats = false;       // frames per second and draw calls on exit
+};
+
+struct WindowedStats {
+  int frames = 0;
+  double seconds = 0.0;  // wall time of the frames, rendering included
+  int drawCalls = 0;     // of the last frame
+};
+
+// Returns the process exit code: 0, 1 for a content or screenshot error, 3 without a display.
+// The engine's World and content serve the run; the engine must not be headless.
+int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* stats = nullptr);
+
+}  // namespace mv::app

@@ -1,0 +1,34 @@
+// Script and tool properties audio owns: `volume` of an object's audio source and `plays`, how
+// many times it started playing.
+#include "engine/core/Properties.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+
+namespace mv {
+namespace {
+
+const bool registered = [] {
+  RegisterObjectProperty("volume", {
+      [](GameObject& o, const std::string&) -> std::optional<Value> {
+        if (auto* s = o.GetComponent<AudioSource>()) return Value{s->volume};
+        return std::nullopt;
+      },
+      [](GameObject& o, const std::string&, const Value& v) {
+        auto* s = o.GetComponent<AudioSource>();
+        double d = 0.0;
+        if (!s || std::holds_alternative<bool>(v) || !AsNumber(v, d)) return false;
+        s->volume = float(d);
+        return true;
+      }});
+  RegisterObjectProperty("plays", {
+      [](GameObject& o, const std::string&) -> std::optional<Value> {
+        if (auto* s = o.GetComponent<AudioSource>()) return Value{s->plays()};
+        return std::nullopt;
+      },
+      nullptr});
+  return true;
+}();
+
+}  // namespace
+}  // namespace mv

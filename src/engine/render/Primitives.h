@@ -1,0 +1,21 @@
+// The built-in primitive meshes, all centred on the origin:
+//   cube      1 x 1 x 1
+//   sphere    diameter 1
+//   capsule   height 2, diameter 1, along Y
+//   cylinder  height 2, diameter 1, along Y
+//   plane     10 x 10 in XZ, facing +Y, uv 0..1
+//   quad      1 x 1 in XY, facing -Z (towards a camera that looks along +Z), uv 0..1
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace mv {
+
+MeshData MakeCube();
+MeshData MakeSphere(int rings = 12, int segments = 18);
+MeshData MakeCapsule(int rings = 12, int segments = 18);
+MeshData MakeCylinder(int segments = 18);
+MeshData MakePlane();
+MeshData MakeQuad();
+
+}  // namespace mv

@@ -1,0 +1,36 @@
+// Text layout: lines of glyph quads from UTF-8 text, shared by UI texts and 3D text meshes.
+//
+// Units are whatever `size` is in (canvas units for the UI, metres for text meshes): one em is
+// `size`. Coordinates grow right and down from the top-left corner of the text block. Lines
+// break at "\n" and, when `maxWidth` > 0, before a word that would overflow (Japanese breaks
+// between any two characters, as it has no spaces).
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mv {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct GlyphQuad {
+  glm::vec2 min{0.0f}, max{0.0f};
+  glm::vec2 uvMin{0.0f}, uvMax{0.0f};
+};
+
+struct TextBlock {
+  std::vector<GlyphQuad> quads;
+  glm::vec2 size{0.0f};
+  int lines = 0;
+};
+
+TextBlock LayoutText(const std::string& utf8, float size, float maxWidth, HAlign align,
+                     bool bold = false);
+
+// "top-left", "center", "bottom-right", "middle_center", "upper_left", ... into the two axes.
+void ParseAlignment(std::string_view text, HAlign& h, VAlign& v);
+
+}  // namespace mv

@@ -1,0 +1,498 @@
+// The OpenGL forward renderer: one pass over the scene from the rendering camera.
+//
+// Order within a frame: opaque meshes (instanced, one draw call per mesh and texture), blob
+// shadows, transparent meshes, 3D text (one call for all), then the user interface.
+#include <glm/gtc/matrix_transform.hpp>
+#include <fmt/format.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Image.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/gl/GlShader.h"
+#include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlTextures.h"
+#include "engine/render/gl/GlUi.h"
+
+namespace mv {
+namespace {
+
+constexpr int kMaxLights = 8;
+
+struct Instance {
+  glm::mat4 model;
+  glm::vec4 color;
+  glm::vec4 params;  // emission, uv scale x, uv scale y, unused
+};
+
+struct TextVertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  glm::vec4 color;
+};
+
+struct BatchKey {
+  std::string mesh;
+  std::string texture;
+  bool operator<(const BatchKey& o) const { return std::tie(mesh, texture) < std::tie(o.mesh, o.texture); }
+};
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+  uint32_t version = 0;
+};
+
+struct FrameLights {
+  glm::vec3 moonDirection{0.0f, -1.0f, 0.0f};
+  glm::vec3 moonColor{0.0f};
+  int count = 0;
+  glm::vec4 position[kMaxLights];
+  glm::vec4 color[kMaxLights];
+  glm::vec4 direction[kMaxLights];
+};
+
+// Frustum planes (Gribb and Hartmann) for sphere tests: a sphere is outside when it lies
+// wholly behind one plane.
+struct Frustum {
+  glm::vec4 planes[6];
+  explicit Frustum(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    planes[0] = t[3] + t[0];
+    planes[1] = t[3] - t[0];
+    planes[2] = t[3] + t[1];
+    planes[3] = t[3] - t[1];
+    planes[4] = t[3] + t[2];
+    planes[5] = t[3] - t[2];
+    for (auto& p : planes) p /= glm::length(glm::vec3(p));
+  }
+  bool Sees(const glm::vec3& c, float r) const {
+    for (const auto& p : planes)
+      if (glm::dot(glm::vec3(p), c) + p.w < -r) return false;
+    return true;
+  }
+};
+
+class GlRenderer final : public Renderer {
+ public:
+  ~GlRenderer() override;
+  void Render(const World& world, glm::ivec2 size) override;
+  bool Screenshot(const std::string& file, glm::ivec2 size) override;
+
+ private:
+  void Init();
+  // The offscreen target of a scaled view, (re)made for `size`.
+  void PrepareTarget(glm::ivec2 size);
+  void DrawScene(const World& world, const Camera& camera, glm::ivec2 size);
+  GpuMesh* MeshFor(const std::string& name);
+  void Collect(const World& world, const Camera& camera, const Frustum& frustum);
+  void CollectLights(const glm::vec3& eye);
+  void AddTextMesh(const TextMesh& text);
+  void SetSceneUniforms(const gl::Shader& s, const glm::mat4& viewProjection, const glm::vec3& eye);
+  void DrawBatches(std::map<BatchKey, std::vector<Instance>>& batches, const glm::mat4& viewProjection,
+                   const glm::vec3& eye);
+  void DrawInstances(GpuMesh& mesh, const std::vector<Instance>& instances, GLuint texture);
+
+  bool ready_ = false;
+  // Lit programs by light count and texturing, built when first needed.
+  gl::Shader& MeshProgram(int lights, bool textured);
+  std::unique_ptr<gl::Shader> lit_[kMaxLights + 1][2];
+  gl::Shader blob_, text_;
+  gl::Textures textures_;
+  gl::UiPass ui_;
+  GLuint instanceVbo_ = 0;
+  GLuint textVao_ = 0, textVbo_ = 0;
+  std::map<std::string, GpuMesh> meshes_;
+
+  // Per frame.
+  std::map<BatchKey, std::vector<Instance>> opaque_, transparent_;
+  std::vector<Instance> blobs_;
+  std::vector<TextVertex> text_vertices_;
+  std::vector<const Light*> lights_;
+  FrameLights frameLights_;
+  const RenderSettings* settings_ = nullptr;
+  glm::ivec2 viewport_{1, 1};
+  GLuint targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
+  glm::ivec2 targetSize_{0, 0};
+};
+
+GlRenderer::~GlRenderer() {
+  for (auto& [name, m] : meshes_) {
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+    glDeleteVertexArrays(1, &m.vao);
+  }
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+  if (textVbo_) glDeleteBuffers(1, &textVbo_);
+  if (textVao_) glDeleteVertexArrays(1, &textVao_);
+  if (targetFbo_) glDeleteFramebuffers(1, &targetFbo_);
+  if (targetColor_) glDeleteRenderbuffers(1, &targetColor_);
+  if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
+}
+
+void GlRenderer::PrepareTarget(glm::ivec2 size) {
+  if (targetFbo_ && targetSize_ == size) return;
+  if (!targetFbo_) {
+    glGenFramebuffers(1, &targetFbo_);
+    glGenRenderbuffers(1, &targetColor_);
+    glGenRenderbuffers(1, &targetDepth_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, targetColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  targetSize_ = size;
+}
+
+void GlRenderer::Init() {
+  blob_.Build(gl::shaders::kMeshVertex, gl::shaders::kBlobFragment);
+  text_.Build(gl::shaders::kTextVertex, gl::shaders::kTextFragment);
+  glGenBuffers(1, &instanceVbo_);
+  glGenVertexArrays(1, &textVao_);
+  glGenBuffers(1, &textVbo_);
+  glBindVertexArray(textVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TextVertex), (void*)offsetof(TextVertex, position));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex), (void*)offsetof(TextVertex, uv));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(TextVertex), (void*)offsetof(TextVertex, color));
+  glBindVertexArray(0);
+  Log::Debug("render: {} / {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  ready_ = true;
+}
+
+gl::Shader& GlRenderer::MeshProgram(int lights, bool textured) {
+  auto& slot = lit_[lights][textured ? 1 : 0];
+  if (!slot) {
+    slot = std::make_unique<gl::Shader>();
+    slot->Build(gl::shaders::kMeshVertex, gl::shaders::kMeshFragment,
+                fmt::format("#define LIGHTS {}\n{}", lights, textured ? "#define TEXTURED\n" : ""));
+  }
+  return *slot;
+}
+
+GpuMesh* GlRenderer::MeshFor(const std::string& name) {
+  const MeshData* data = Meshes::Find(name);
+  if (!data || data->indices.empty()) return nullptr;
+  GpuMesh& m = meshes_[name];
+  const uint32_t version = Meshes::Version(name);
+  if (m.vao && m.version == version) return &m;
+  if (!m.vao) {
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+  }
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data->vertices.size() * sizeof(Vertex)),
+               data->vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, position));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, normal));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, uv));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data->indices.size() * sizeof(uint32_t)),
+               data->indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  m.indexCount = GLsizei(data->indices.size());
+  m.version = version;
+  return &m;
+}
+
+void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum& frustum) {
+  opaque_.clear();
+  transparent_.clear();
+  blobs_.clear();
+  text_vertices_.clear();
+  lights_.clear();
+  settings_ = nullptr;
+  world.ForEach([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& c : o.components()) {
+      Component* comp = c.get();
+      if (!comp->enabled()) continue;
+      if (auto* r = dynamic_cast<MeshRenderer*>(comp)) {
+        const MeshData* data = Meshes::Find(r->mesh);
+        if (!data || r->color.a <= 0.0f) continue;
+        const glm::mat4& model = o.transform().localToWorld();
+        const glm::vec3 centre = glm::vec3(model * glm::vec4((data->boundsMin + data->boundsMax) * 0.5f, 1.0f));
+        const glm::vec3 s = o.transform().lossyScale();
+        const float radius = glm::length((data->boundsMax - data->boundsMin) * 0.5f) *
+                             std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+        if (r->shadow) {
+          // The blob lies at the lowest corner of the world bounds, sized by the footprint.
+          glm::vec3 lo(1e9f), hi(-1e9f);
+          for (int k = 0; k < 8; ++k) {
+            const glm::vec3 corner((k & 1) ? data->boundsMax.x : data->boundsMin.x,
+                                   (k & 2) ? data->boundsMax.y : data->boundsMin.y,
+                                   (k & 4) ? data->boundsMax.z : data->boundsMin.z);
+            const glm::vec3 w = glm::vec3(model * glm::vec4(corner, 1.0f));
+            lo = glm::min(lo, w);
+            hi = glm::max(hi, w);
+          }
+          const glm::vec2 foot = glm::vec2(hi.x - lo.x, hi.z - lo.z) * 0.75f;
+          const glm::vec3 at((lo.x + hi.x) * 0.5f, lo.y + 0.01f, (lo.z + hi.z) * 0.5f);
+          blobs_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), at),
+                                       glm::vec3(foot.x * 0.14f, 1.0f, foot.y * 0.14f)),
+                            {0, 0, 0, 0.55f}, {0, 1, 1, 0}});
+        }
+        if (!frustum.Sees(centre, radius)) continue;
+        Instance inst{model, r->color, {r->emission, r->textureScale.x, r->textureScale.y, 0.0f}};
+        auto& target = r->color.a < 0.999f ? transparent_ : opaque_;
+        target[{r->mesh, r->texture}].push_back(inst);
+      } else if (auto* l = dynamic_cast<Light*>(comp)) {
+        lights_.push_back(l);
+      } else if (auto* b = dynamic_cast<BlobShadow*>(comp)) {
+        const glm::vec3 p = o.transform().position() + glm::vec3(0.0f, 0.015f, 0.0f);
+        // The plane primitive is 10 units across.
+        blobs_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(b->radius * 0.2f)),
+                          {0, 0, 0, b->strength}, {0, 1, 1, 0}});
+      } else if (auto* t = dynamic_cast<TextMesh*>(comp)) {
+        AddTextMesh(*t);
+      } else if (!settings_) {
+        settings_ = dynamic_cast<RenderSettings*>(comp);
+      }
+    }
+  });
+  CollectLights(camera.transform().position());
+}
+
+void GlRenderer::CollectLights(const glm::vec3& eye) {
+  FrameLights& f = frameLights_;
+  f = FrameLights{};
+  float moonStrength = 0.0f;
+  std::vector<std::pair<float, const Light*>> near;
+  for (const Light* l : lights_) {
+    if (l->kind == "directional") {
+      if (l->intensity > moonStrength) {
+        moonStrength = l->intensity;
+        f.moonDirection = glm::normalize(l->transform().forward());
+        f.moonColor = glm::vec3(l->color) * l->intensity;
+      }
+      continue;
+    }
+    const float d = glm::length(l->transform().position() - eye) - l->range;
+    near.emplace_back(d, l);
+  }
+  std::stable_sort(near.begin(), near.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& [d, l] : near) {
+    if (f.count == kMaxLights) break;
+    const int i = f.count++;
+    f.position[i] = glm::vec4(l->transform().position(), std::max(l->range, 0.01f));
+    f.color[i] = glm::vec4(glm::vec3(l->color) * l->intensity, 1.0f);
+    const bool spot = l->kind == "spot";
+    f.direction[i] = glm::vec4(glm::normalize(l->transform().forward()),
+                               spot ? std::cos(glm::radians(l->spotAngle * 0.5f)) : -2.0f);
+  }
+  stats_.lights = f.count + (moonStrength > 0.0f ? 1 : 0);
+}
+
+void GlRenderer::AddTextMesh(const TextMesh& t) {
+  if (t.text.empty() || t.characterSize <= 0.0f) return;
+  HAlign lineAlign, anchorH;
+  VAlign unused, anchorV;
+  ParseAlignment(t.alignment, lineAlign, unused);
+  ParseAlignment(t.anchor, anchorH, anchorV);
+  // characterSize is the line height; the layout works in em.
+  const float em = t.characterSize / Font::Get().LineHeight();
+  const TextBlock block = LayoutText(t.text, em, 0.0f, lineAlign);
+  glm::vec2 origin(0.0f);
+  origin.x = anchorH == HAlign::Left ? 0.0f : anchorH == HAlign::Center ? -block.size.x * 0.5f : -block.size.x;
+  origin.y = anchorV == VAlign::Top ? 0.0f : anchorV == VAlign::Middle ? -block.size.y * 0.5f : -block.size.y;
+  const glm::mat4& m = t.transform().localToWorld();
+  // Layout x grows right and y down; a reader on the object's -Z side, looking along +Z, has
+  // the object's +X to the right and +Y up.
+  auto world = [&](glm::vec2 p) {
+    const glm::vec2 q = origin + p;
+    return glm::vec3(m * glm::vec4(q.x, -q.y, 0.0f, 1.0f));
+  };
+  for (const GlyphQuad& q : block.quads) {
+    const TextVertex a{world(q.min), q.uvMin, t.color};
+    const TextVertex b{world({q.max.x, q.min.y}), {q.uvMax.x, q.uvMin.y}, t.color};
+    const TextVertex c{world(q.max), q.uvMax, t.color};
+    const TextVertex d{world({q.min.x, q.max.y}), {q.uvMin.x, q.uvMax.y}, t.color};
+    text_vertices_.insert(text_vertices_.end(), {a, b, c, a, c, d});
+  }
+}
+
+void GlRenderer::SetSceneUniforms(const gl::Shader& s, const glm::mat4& vp, const glm::vec3& eye) {
+  glUseProgram(s.id());
+  glUniformMatrix4fv(s.Uniform("uViewProjection"), 1, GL_FALSE, &vp[0][0]);
+  glUniform3fv(s.Uniform("uCamera"), 1, &eye.x);
+  const RenderSettings defaults;
+  const RenderSettings& rs = settings_ ? *settings_ : defaults;
+  glUniform3fv(s.Uniform("uAmbient"), 1, &rs.ambientColor.x);
+  glUniform3fv(s.Uniform("uFogColor"), 1, &rs.fogColor.x);
+  glUniform1f(s.Uniform("uFogDensity"), rs.fogDensity);
+  glUniform3f(s.Uniform("uVignette"), float(viewport_.x), float(viewport_.y), rs.vignette);
+  glUniform1i(s.Uniform("uTexture"), 0);
+  const FrameLights& f = frameLights_;
+  glUniform3fv(s.Uniform("uMoonDirection"), 1, &f.moonDirection.x);
+  glUniform3fv(s.Uniform("uMoonColor"), 1, &f.moonColor.x);
+  if (f.count > 0) {
+    glUniform4fv(s.Uniform("uLightPosition"), f.count, &f.position[0].x);
+    glUniform4fv(s.Uniform("uLightColor"), f.count, &f.color[0].x);
+    glUniform4fv(s.Uniform("uLightDirection"), f.count, &f.direction[0].x);
+  }
+}
+
+void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& instances, GLuint texture) {
+  if (instances.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(),
+               GL_STREAM_DRAW);
+  for (int i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(GLuint(3 + i));
+    glVertexAttribPointer(GLuint(3 + i), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          (void*)(offsetof(Instance, model) + sizeof(glm::vec4) * size_t(i)));
+    glVertexAttribDivisor(GLuint(3 + i), 1);
+  }
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offsetof(Instance, color));
+  glVertexAttribDivisor(7, 1);
+  glEnableVertexAttribArray(8);
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offsetof(Instance, params));
+  glVertexAttribDivisor(8, 1);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                          GLsizei(instances.size()));
+  ++stats_.drawCalls;
+  stats_.instances += int(instances.size());
+}
+
+void GlRenderer::DrawBatches(std::map<BatchKey, std::vector<Instance>>& batches, const glm::mat4& vp,
+                             const glm::vec3& eye) {
+  const gl::Shader* current = nullptr;
+  for (auto& [key, instances] : batches) {
+    GpuMesh* m = MeshFor(key.mesh);
+    if (!m) continue;
+    const gl::Shader& program = MeshProgram(frameLights_.count, !key.texture.empty());
+    if (&program != current) SetSceneUniforms(program, vp, eye);
+    current = &program;
+    DrawInstances(*m, instances, textures_.Get(key.texture));
+  }
+}
+
+void GlRenderer::Render(const World& world, glm::ivec2 size) {
+  if (!ready_) Init();
+  stats_ = RenderStats{};
+  const Camera* camera = Camera::Rendering(world);
+  const glm::ivec2 scaled = glm::max(glm::ivec2(glm::vec2(size) * renderScale_), glm::ivec2(1));
+  const bool offscreen = camera && scaled != size;
+  if (offscreen) {
+    PrepareTarget(scaled);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  }
+  if (camera) {
+    DrawScene(world, *camera, offscreen ? scaled : size);
+  } else {
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  if (offscreen) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glViewport(0, 0, size.x, size.y);
+  ui_.Draw(world, size, textures_, stats_);
+}
+
+void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 size) {
+  viewport_ = glm::max(size, glm::ivec2(1));
+  glViewport(0, 0, size.x, size.y);
+  const glm::mat4 vp = camera.ProjectionMatrix(float(size.x) / float(std::max(size.y, 1))) * camera.ViewMatrix();
+  const glm::vec3 eye = camera.transform().position();
+  Collect(world, camera, Frustum(vp));
+  const RenderSettings defaults;
+  const glm::vec4 fog = settings_ ? settings_->fogColor : defaults.fogColor;
+  glClearColor(fog.r, fog.g, fog.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glActiveTexture(GL_TEXTURE0);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Our left-handed world reaches GL through a mirrored view, so outward faces wind clockwise.
+  glFrontFace(GL_CW);
+  DrawBatches(opaque_, vp, eye);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  if (GpuMesh* plane = MeshFor("plane"); plane && !blobs_.empty()) {
+    SetSceneUniforms(blob_, vp, eye);
+    DrawInstances(*plane, blobs_, textures_.White());
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+
+  DrawBatches(transparent_, vp, eye);
+
+  if (!text_vertices_.empty()) {
+    glDisable(GL_CULL_FACE);
+    SetSceneUniforms(text_, vp, eye);
+    glBindTexture(GL_TEXTURE_2D, textures_.FontAtlas());
+    glBindVertexArray(textVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(text_vertices_.size() * sizeof(TextVertex)), text_vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(text_vertices_.size()));
+    ++stats_.drawCalls;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+bool GlRenderer::Screenshot(const std::string& file, glm::ivec2 size) {
+  ImageRgba image;
+  image.width = size.x;
+  image.height = size.y;
+  image.pixels.resize(size_t(size.x) * size_t(size.y) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  // GL rows start at the bottom; PNG rows at the top.
+  const size_t row = size_t(size.x) * 4;
+  std::vector<uint8_t> flipped(image.pixels.size());
+  for (int y = 0; y < size.y; ++y)
+    std::copy_n(&image.pixels[size_t(size.y - 1 - y) * row], row, &flipped[size_t(y) * row]);
+  for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+  image.pixels = std::move(flipped);
+  return SavePng(file, image);
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> CreateGlRenderer() { return std::make_unique<GlRenderer>(); }
+
+}  // namespace mv

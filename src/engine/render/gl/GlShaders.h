@@ -1,0 +1,173 @@
+// The renderer's shaders, in the GLSL ES 3.00 subset (GlShader adds the version line).
+#pragma once
+
+namespace mv::gl::shaders {
+
+// Instanced meshes: per-vertex position, normal, uv; per-instance model matrix, colour and
+// (emission, uv scale x, uv scale y, unused).
+inline constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aParams;
+uniform mat4 uViewProjection;
+out vec3 vPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vEmission;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vPosition = world.xyz;
+  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  vUv = aUv * aParams.yz;
+  vColor = aColor;
+  vEmission = aParams.x;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Moonlight, LIGHTS point/spot lights with a smooth range falloff, hemispheric ambient,
+// emission and exponential-squared fog. LIGHTS (0..8) and TEXTURED are compile-time: a loop
+// with a constant bound and no branch on a uniform is several times faster on software
+// rasterisers, so the renderer keeps one program per light count.
+inline constexpr const char* kMeshFragment = R"(
+in vec3 vPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vEmission;
+uniform sampler2D uTexture;
+uniform vec3 uCamera;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uMoonDirection;
+uniform vec3 uMoonColor;
+uniform vec3 uVignette;  // viewport width, height, strength
+#if LIGHTS > 0
+uniform vec4 uLightPosition[LIGHTS];
+uniform vec4 uLightColor[LIGHTS];
+uniform vec4 uLightDirection[LIGHTS];
+#endif
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+  vec4 base = vColor * texture(uTexture, vUv);
+#else
+  vec4 base = vColor;
+#endif
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 light = uAmbient * (0.7 + 0.3 * n.y);
+  light += uMoonColor * max(dot(n, -uMoonDirection), 0.0);
+#if LIGHTS > 0
+  for (int i = 0; i < LIGHTS; ++i) {
+    vec3 toLight = uLightPosition[i].xyz - vPosition;
+    float dist = length(toLight);
+    vec3 l = toLight / max(dist, 0.0001);
+    float x = dist / uLightPosition[i].w;
+    float window = clamp(1.0 - x * x, 0.0, 1.0);
+    float attenuation = window * window / (1.0 + 6.0 * x * x);
+    float cone = 1.0;
+    if (uLightDirection[i].w > -1.5) {
+      float c = dot(-l, uLightDirection[i].xyz);
+      cone = smoothstep(uLightDirection[i].w, uLightDirection[i].w + 0.08, c);
+    }
+    float wrap = max((dot(n, l) + 0.25) / 1.25, 0.0);
+    light += uLightColor[i].rgb * wrap * attenuation * cone;
+  }
+#endif
+  vec3 color = base.rgb * light + base.rgb * vEmission;
+  float d = length(vPosition - uCamera) * uFogDensity;
+  color = mix(uFogColor, color, exp(-d * d));
+  vec2 fromCentre = (gl_FragCoord.xy / uVignette.xy) * 2.0 - 1.0;
+  color *= 1.0 - uVignette.z * smoothstep(0.45, 1.45, length(fromCentre));
+  fragColor = vec4(color, base.a);
+}
+)";
+
+// Blob shadows: the instance colour's alpha is the darkness at the centre.
+inline constexpr const char* kBlobFragment = R"(
+in vec3 vPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vEmission;
+out vec4 fragColor;
+void main() {
+  float r = length(vUv * 2.0 - 1.0);
+  fragColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(0.15, 1.0, r)));
+}
+)";
+
+// 3D text: world-space glyph quads sampled from the one-channel glyph atlas, fogged.
+inline constexpr const char* kTextVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vPosition;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vPosition = aPosition;
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kTextFragment = R"(
+in vec3 vPosition;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+  float coverage = texture(uTexture, vUv).r;
+  float d = length(vPosition - uCamera) * uFogDensity;
+  vec3 color = mix(uFogColor, vColor.rgb, exp(-d * d));
+  fragColor = vec4(color, vColor.a * coverage);
+}
+)";
+
+// User interface: screen pixels from the top-left; mode 0 samples RGBA sprites, mode 1 the
+// glyph atlas's coverage.
+inline constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vec2 ndc = aPosition / uScreen * 2.0 - 1.0;
+  gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uMode;
+out vec4 fragColor;
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  fragColor = uMode == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+}
+)";
+
+}  // namespace mv::gl::shaders

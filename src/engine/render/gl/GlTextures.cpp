@@ -1,0 +1,76 @@
+#include "engine/render/gl/GlTextures.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/Image.h"
+
+namespace mv::gl {
+namespace {
+
+GLuint Upload(int w, int h, const void* rgba, bool mipmaps) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return t;
+}
+
+}  // namespace
+
+Textures::~Textures() {
+  for (auto& [name, t] : byName_)
+    if (t != white_) glDeleteTextures(1, &t);
+  if (white_) glDeleteTextures(1, &white_);
+  if (atlas_) glDeleteTextures(1, &atlas_);
+}
+
+GLuint Textures::White() {
+  if (!white_) {
+    const uint32_t px = 0xFFFFFFFFu;
+    white_ = Upload(1, 1, &px, false);
+  }
+  return white_;
+}
+
+GLuint Textures::Get(const std::string& name) {
+  if (name.empty()) return White();
+  if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+  GLuint t = White();
+  ImageRgba image;
+  Content* content = Content::Current();
+  if (content && LoadPng(content->root() / "textures" / (name + ".png"), image))
+    t = Upload(image.width, image.height, image.pixels.data(), true);
+  else
+    Log::Debug("render: no texture \"{}\"", name);
+  byName_[name] = t;
+  return t;
+}
+
+GLuint Textures::FontAtlas() {
+  Font& font = Font::Get();
+  if (!atlas_) {
+    glGenTextures(1, &atlas_);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  if (atlasVersion_ != font.AtlasVersion()) {
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, font.AtlasPixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    atlasVersion_ = font.AtlasVersion();
+  }
+  return atlas_;
+}
+
+}  // namespace mv::gl

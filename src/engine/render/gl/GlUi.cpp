@@ -1,0 +1,110 @@
+#include "engine/render/gl/GlUi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/gl/GlShaders.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FixedJoystick.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/RectTransform.h"
+
+namespace mv::gl {
+
+UiPass::~UiPass() {
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+void UiPass::Init() {
+  shader_.Build(shaders::kUiVertex, shaders::kUiFragment);
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), (void*)offsetof(UiVertex, position));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), (void*)offsetof(UiVertex, uv));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), (void*)offsetof(UiVertex, color));
+  glBindVertexArray(0);
+}
+
+void UiPass::Draw(const World& world, glm::ivec2 size, Textures& textures, RenderStats& stats) {
+  if (!vao_) Init();
+  stats_ = &stats;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(shader_.id());
+  glUniform2f(shader_.Uniform("uScreen"), float(size.x), float(size.y));
+  glUniform1i(shader_.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  for (GameObject* root : world.Roots())
+    if (root->GetComponent<Canvas>() && root->activeInHierarchy())
+      Element(*root, glm::vec2(0.0f), textures);
+  Flush();
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+void UiPass::Element(GameObject& o, glm::vec2 knobShift, Textures& textures) {
+  if (!o.activeInHierarchy()) return;
+  Rect r = ScreenRect(o);
+  r.min += knobShift;
+  for (auto& c : o.components()) {
+    if (!c->enabled()) continue;
+    if (auto* image = dynamic_cast<Image*>(c.get())) {
+      Quad(r.min, r.max(), {0, 0}, {1, 1}, image->color, textures.Get(image->sprite), 0);
+    } else if (auto* text = dynamic_cast<Text*>(c.get())) {
+      HAlign h;
+      VAlign v;
+      ParseAlignment(text->alignment, h, v);
+      const float scale = CanvasScale();
+      const TextBlock block = LayoutText(text->text, text->fontSize * scale, r.size.x, h, text->bold);
+      glm::vec2 origin = r.min;
+      origin.x += h == HAlign::Left ? 0.0f : h == HAlign::Center ? (r.size.x - block.size.x) * 0.5f
+                                                                 : r.size.x - block.size.x;
+      origin.y += v == VAlign::Top ? 0.0f : v == VAlign::Middle ? (r.size.y - block.size.y) * 0.5f
+                                                                : r.size.y - block.size.y;
+      const GLuint atlas = textures.FontAtlas();
+      for (const GlyphQuad& q : block.quads)
+        Quad(origin + q.min, origin + q.max, q.uvMin, q.uvMax, text->color, atlas, 1);
+    }
+  }
+  // The joystick's first child is its knob: it follows the finger holding the stick.
+  glm::vec2 childShift = knobShift;
+  if (auto* stick = o.GetComponent<FixedJoystick>()) childShift += stick->KnobOffset() * r.size * 0.5f;
+  for (size_t i = 0; i < o.transform().childCount(); ++i) {
+    GameObject& child = o.transform().GetChild(i)->gameObject();
+    Element(child, i == 0 ? childShift : knobShift, textures);
+  }
+}
+
+void UiPass::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
+                  GLuint texture, int mode) {
+  if (color.a <= 0.0f) return;
+  if (!vertices_.empty() && (texture != batchTexture_ || mode != batchMode_)) Flush();
+  batchTexture_ = texture;
+  batchMode_ = mode;
+  const UiVertex a{min, uvMin, color}, b{{max.x, min.y}, {uvMax.x, uvMin.y}, color},
+      c{max, uvMax, color}, d{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
+  vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+}
+
+void UiPass::Flush() {
+  if (vertices_.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  glUniform1i(shader_.Uniform("uMode"), batchMode_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+  ++stats_->drawCalls;
+  vertices_.clear();
+}
+
+}  // namespace mv::gl

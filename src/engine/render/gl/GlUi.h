@@ -1,0 +1,45 @@
+// The user-interface pass: every Canvas tree, in scene order (later siblings over earlier
+// ones), as textured quads in screen pixels. Consecutive quads that share a texture go out in
+// one draw call.
+#pragma once
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlShader.h"
+#include "engine/render/gl/GlTextures.h"
+
+namespace mv {
+class GameObject;
+}
+
+namespace mv::gl {
+
+class UiPass {
+ public:
+  ~UiPass();
+  void Draw(const World& world, glm::ivec2 size, Textures& textures, RenderStats& stats);
+
+ private:
+  struct UiVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+  };
+  void Init();
+  void Element(GameObject& o, glm::vec2 knobShift, Textures& textures);
+  void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
+            GLuint texture, int mode);
+  void Flush();
+
+  Shader shader_;
+  GLuint vao_ = 0, vbo_ = 0;
+  std::vector<UiVertex> vertices_;
+  GLuint batchTexture_ = 0;
+  int batchMode_ = 0;
+  RenderStats* stats_ = nullptr;
+};
+
+}  // namespace mv::gl

@@ -1,0 +1,43 @@
+#include "game/ui/MainMenuAnimation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace mv::game {
+
+MV_REGISTER_COMPONENT(MainMenuAnimation);
+
+void MainMenuAnimation::Awake() {
+  Anim = Ref<GameObject>(&gameObject());
+  PlayState("Walk");
+  Walk = true;
+}
+
+void MainMenuAnimation::Update() {
+  if (!Walk) return;
+  transform().Translate({Speed * Time::deltaTime(), 0.0f, 0.0f});
+}
+
+void MainMenuAnimation::OnTriggerEnter(GameObject& other) {
+  if (other.CompareTag("Stop")) {
+    Walk = false;
+    SetSearch(true);
+  }
+  if (other.CompareTag("Retrun")) {
+    transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    Speed = -Speed;
+  }
+}
+
+void MainMenuAnimation::ScerchComplete() {
+  transform().SetLocalEulerAngles(rotation);
+  Walk = true;
+  PlayState("Walk");
+  SetSearch(false);
+  Speed = -Speed;
+}
+
+void MainMenuAnimation::PlayState(const char* state) { AnimState = state; }
+void MainMenuAnimation::SetSearch(bool on) { AnimSearch = on; }
+
+}  // namespace mv::game

@@ -5,7 +5,7 @@
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -51,7 +51,7 @@ void ActionCar::TakeObject() {
     ShowInfoBox(VariblesGlobalText::Text7);
 }
 
-void ActionCar::SoundComplete() { SpawnResource("Sound/SoundComplete"); }
+void ActionCar::SoundComplete() { SpawnSoundObject("Sound/SoundComplete"); }
 
 void ActionCar::UseUp(int& counter) {
   counter += 1;

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -29,11 +29,11 @@ void CameraFinish::CrashSounds() {
   const glm::quat unrotated(1.0f, 0.0f, 0.0f, 0.0f);
   if (Time2 < 0.0f && State2 == 0) {
     State2 = 1;
-    SpawnResource("Sound/SoundBoxCrash", here, unrotated);
+    SpawnSoundObject("Sound/SoundBoxCrash", here, unrotated);
   }
   if (Time2 < -kSecondCrashDelay && State3 == 0) {
     State3 = 1;
-    SpawnResource("Sound/SoundBoxCrash2", here, unrotated);
+    SpawnSoundObject("Sound/SoundBoxCrash2", here, unrotated);
   }
 }
 

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphics.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -27,9 +28,9 @@ bool SetText(const char* object, const std::string& text) {
 }  // namespace
 
 void trigger::Awake() {
-  Engine = Find("BMWX54");
+  Engine.object = Find("BMWX54");
   if (!Engine) return;
-  SetMeshShown(&gameObject(), false);
+  SetMeshShown(gameObject(), false);
   if (!SetText("FinishText", VariblesGlobalText::Text29)) return;
   if (!SetText("TextRate", VariblesGlobalText::Text30)) return;
   if (!SetText("TextMain", VariblesGlobalText::Text31)) return;
@@ -67,8 +68,8 @@ void trigger::Update() {
 }
 
 void trigger::FadeEngine(float dt) {
-  const auto volume = SourceVolume(Engine.Get());
-  if (volume && *volume > 0.0f) SetSourceVolume(Engine.Get(), std::max(*volume - dt, 0.0f));
+  AudioSource* engine = Engine.Get();
+  if (engine && engine->volume > 0.0f) engine->volume = std::max(engine->volume - dt, 0.0f);
 }
 
 }  // namespace mv::game

@@ -10,6 +10,7 @@
 // component.
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 
 namespace mv::game {
@@ -22,7 +23,7 @@ class trigger : public Component {
   Ref<GameObject> Panel;
   Ref<GameObject> Panel2;
   Ref<GameObject> ImageText;
-  Ref<GameObject> Engine;  // "BMWX54", whose audio source is the engine sound
+  CompRef<AudioSource> Engine;  // the engine sound, on "BMWX54"
   float Timer2 = 5.0f;     // seconds from the finish to the button panel
   int State1 = 0;          // 1 once the button panel is shown
   int State2 = 0;          // 1 once the finish was reached

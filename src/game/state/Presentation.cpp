@@ -11,13 +11,29 @@ namespace mv::game {
 // `text`, `rendered`); setting them through the property table keeps this file free of their
 // headers.
 
-void SpawnSoundObject(const std::string& resource) {
+namespace {
+
+void Spawn(const std::string& resource, const glm::vec3* position, const glm::quat* rotation) {
   // Sound resources ship with the audio module; without one the step is left undone.
-  if (!Content::Current()->ResourceExists(resource)) {
+  Content* content = Content::Current();
+  if (!content->ResourceExists(resource)) {
     Log::Debug("audio: no sound resource {}", resource);
     return;
   }
-  Instantiate(resource);
+  content->Instantiate(*World::Current(), resource, position, rotation);
+}
+
+}  // namespace
+
+void SpawnSoundObject(const std::string& resource) { Spawn(resource, nullptr, nullptr); }
+
+void SpawnSoundObject(const std::string& resource, const glm::vec3& position) {
+  Spawn(resource, &position, nullptr);
+}
+
+void SpawnSoundObject(const std::string& resource, const glm::vec3& position,
+                      const glm::quat& rotation) {
+  Spawn(resource, &position, &rotation);
 }
 
 void SetAnimatorFlag(GameObject& o, const std::string& flag, bool on) {

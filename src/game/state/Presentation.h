@@ -7,6 +7,8 @@
 // no animator, text mesh or mesh renderer on the object.
 #pragma once
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 namespace mv {
@@ -18,6 +20,11 @@ namespace mv::game {
 // "spawn sound object": instantiates the sound resource (it plays when made and removes itself
 // when done) at the resource's own position.
 void SpawnSoundObject(const std::string& resource);
+// The same, placed at `position` (a door's creak at the door), keeping the resource's rotation
+// unless one is given.
+void SpawnSoundObject(const std::string& resource, const glm::vec3& position);
+void SpawnSoundObject(const std::string& resource, const glm::vec3& position,
+                      const glm::quat& rotation);
 
 // Switches one flag of the animator on `o` (or, failing that, the first among its children).
 void SetAnimatorFlag(GameObject& o, const std::string& flag, bool on);

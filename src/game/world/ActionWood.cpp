@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -18,7 +18,7 @@ bool ActionWood::PressGate() { return VariblesGlobal::SelectObject == "Wood"; }
 
 void ActionWood::TakeObject() {
   VariblesGlobal::SelectObject = "";
-  SetMeshShown(&gameObject(), false);
+  SetMeshShown(gameObject(), false);
   if (GameObject* board = set_wood.Get()) board->SetActive(true);
 }
 

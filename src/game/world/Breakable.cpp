@@ -4,7 +4,8 @@
 #include "game/adversaries/HumanMa.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
+#include "game/world/Debris.h"
 
 namespace mv::game {
 
@@ -17,8 +18,8 @@ void Breakable::TakeObject() {
   if (!player) return;
   const glm::vec3 here = transform().position();
   if (SoundKick) HumanMa::PositionGo = player->transform().position();
-  SpawnResource(Debris(), here + DebrisOffset());
-  SpawnResource("Sound/breakwood", here);
+  SpawnDebris(Debris(), here + DebrisOffset());
+  SpawnSoundObject("Sound/breakwood", here);
   Destroy(&gameObject());
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -13,7 +13,7 @@ void CODE::Awake() {
   PositionX = transform().position().x;
   CodeColorRed = Find("CodeColorRed");
   CodeColorGreen = Find("CodeColorGreen");
-  SetMeshShown(CodeColorGreen.Get(), false);
+  if (GameObject* green = CodeColorGreen.Get()) SetMeshShown(*green, false);
 }
 
 void CODE::OnTapEnd() {
@@ -31,10 +31,10 @@ void CODE::TakeObject() {
       if (!LightGreen()) return;
       ActivateCode = true;
       VariblesGlobal::CODEnumberGenerateOpen = "OPEN";
-      SpawnResource("Sound/openCode", transform().position());
+      SpawnSoundObject("Sound/openCode", transform().position());
     }
   }
-  SpawnResource("Sound/soundBeep", transform().position());
+  SpawnSoundObject("Sound/soundBeep", transform().position());
 }
 
 void CODE::SetKeyX(float x) {
@@ -47,8 +47,8 @@ bool CODE::LightGreen() {
   GameObject* red = CodeColorRed.Get();
   GameObject* green = CodeColorGreen.Get();
   if (!red || !green) return false;
-  SetMeshShown(red, false);
-  SetMeshShown(green, true);
+  SetMeshShown(*red, false);
+  SetMeshShown(*green, true);
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "game/world/Door.h"
 
 #include "game/state/VariblesGlobal.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -9,7 +9,7 @@ MV_REGISTER_COMPONENT(Door);
 
 bool Door::PressPreCheck() {
   if (Lock && VariblesGlobal::SelectObject != LockNameKey) {
-    SpawnResource(kLockedSound);
+    SpawnSoundObject(kLockedSound);
     return false;
   }
   return true;

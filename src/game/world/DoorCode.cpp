@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -18,7 +18,7 @@ void DoorCode::OpenClose() {
   const bool wasOpen = Open;
   Open = !Open;
   TurnAboutVertical(wasOpen ? AngleY : AngleY + Angle);
-  SpawnResource("Sound/SoundDoor2", transform().position());
+  SpawnSoundObject("Sound/SoundDoor2", transform().position());
 }
 
 }  // namespace mv::game

@@ -3,7 +3,7 @@
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -17,7 +17,7 @@ void DoorGame2::Awake() {
 bool DoorGame2::PressPreCheck() {
   if (VariblesGlobal::game2_OpenDoor == 1) return true;
   ShowInfoBox(VariblesGlobalText::Text50);
-  SpawnResource(kLockedSound);
+  SpawnSoundObject(kLockedSound);
   return false;
 }
 

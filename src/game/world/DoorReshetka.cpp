@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -27,7 +27,7 @@ void DoorReshetka::OpenClose() {
     transform().Translate({0.0f, -kDrop, 0.0f});
     if (auto* box = gameObject().GetComponent<BoxCollider>()) box->SetEnabled(false);
   }
-  SpawnResource("Sound/OpenMetal", transform().position());
+  SpawnSoundObject("Sound/OpenMetal", transform().position());
 }
 
 }  // namespace mv::game

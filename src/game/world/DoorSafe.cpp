@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -23,7 +23,7 @@ void DoorSafe::OpenClose() {
   Open = !Open;
   TurnAboutVertical(wasOpen ? AngleY : AngleY + Angle);
   transform().Translate({wasOpen ? -kSlide : kSlide, 0.0f, 0.0f});
-  SpawnResource("Sound/safeclick", transform().position());
+  SpawnSoundObject("Sound/safeclick", transform().position());
 }
 
 }  // namespace mv::game

@@ -1,7 +1,7 @@
 #include "game/world/PursuerDoor.h"
 
 #include "engine/core/GameObject.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -15,9 +15,9 @@ void PursuerDoor::OpenClose() {
   Open = !Open;
   TurnAboutVertical(wasOpen ? AngleY : AngleY + Angle);
   if (typeGO == "door")
-    SpawnResource("Sound/SoundDoor2", transform().position());
+    SpawnSoundObject("Sound/SoundDoor2", transform().position());
   else
-    SpawnResource("Sound/doorOpen");
+    SpawnSoundObject("Sound/doorOpen");
 }
 
 void PursuerDoor::PursuerContact(GameObject& other) {

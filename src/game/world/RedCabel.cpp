@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -22,7 +22,7 @@ void RedCabel::TakeObject() {
   if (sceneName == "game") VariblesGlobal::Camera01 = 1;
   if (sceneName == "game2") {
     VariblesGlobal::game2_OpenDoor = 1;
-    SpawnResource("sound/SoundElectricalReset");
+    SpawnSoundObject("sound/SoundElectricalReset");
     GameObject* lamp = CodeDoorGreen.Get();
     if (!lamp) return;
     lamp->SetActive(true);

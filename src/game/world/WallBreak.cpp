@@ -4,7 +4,8 @@
 #include "game/adversaries/HumanMa.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
+#include "game/world/Debris.h"
 
 namespace mv::game {
 
@@ -17,9 +18,9 @@ std::string WallBreak::RefusalHint() { return VariblesGlobalText::Text15; }
 void WallBreak::TakeObject() {
   GameObject* player = Player.Get();
   if (!player) return;
-  SpawnResource("Sound/wallBreak");
+  SpawnSoundObject("Sound/wallBreak");
   HumanMa::PositionGo = player->transform().position();
-  SpawnResource("WallEmu", transform().position() + glm::vec3(0.26f, 1.5f, 0.0f));
+  SpawnDebris("WallEmu", transform().position() + glm::vec3(0.26f, 1.5f, 0.0f));
   Destroy(&gameObject());
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -22,7 +22,7 @@ bool ladderBroken::PressGate() {
 std::string ladderBroken::RefusalHint() { return VariblesGlobalText::Text44; }
 
 void ladderBroken::TakeObject() {
-  SpawnResource("Sound/SoundComplete");
+  SpawnSoundObject("Sound/SoundComplete");
   if (GameObject* ladder = ladderLong811u82.Get()) ladder->SetActive(true);
   Destroy(&gameObject());
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -14,7 +14,7 @@ bool meatbig::PressGate() { return VariblesGlobal::SelectObject == "Knife"; }
 std::string meatbig::RefusalHint() { return VariblesGlobalText::Text49; }
 
 void meatbig::TakeObject() {
-  SpawnResource("Sound/SoundPut");
+  SpawnSoundObject("Sound/SoundPut");
   if (GameObject* meat = Find("gm_meat"))
     meat->transform().SetPosition(transform().position() - glm::vec3(0.0f, 1.0f, 0.0f));
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/state/Destroy.h"
+#include "game/world/SetDressing.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/world/EngineSeams.h"
+#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -34,7 +34,7 @@ bool ScrewBase::DropPanel() {
     if (player) body->AddForce(player->transform().forward() * kPush);
   }
   panel->AddComponent<Destroy>()->DestroyTimer = kPanelLifetime;
-  if (PushedWithCrash()) SpawnResource("sound/SoundDoorCrash");
+  if (PushedWithCrash()) SpawnSoundObject("sound/SoundDoorCrash");
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ScenePicker.h"
 #include "engine/platform/AdService.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/Http.h"
@@ -33,6 +35,12 @@ std::filesystem::path UserCacheDir() {
 Engine::Engine(EngineOptions options) : options_(std::move(options)), content_(options_.contentDir) {
   if (!options_.dataDir.empty()) platform::SetDataDir(options_.dataDir);
   if (!options_.headless) NavSystem::SetCacheDir(UserCacheDir());
+  // A finger picks the first solid collider under it: the renderer knows the camera's ray,
+  // physics the colliders.
+  ScenePicker::SetRayCast([](const Ray& ray, float maxDistance) -> GameObject* {
+    RaycastHit hit;
+    return Physics::Raycast(ray.origin, ray.direction, maxDistance, &hit) ? hit.gameObject : nullptr;
+  });
   platform::LoadSettings(options_.contentDir);
   FreshProcess(options_.dataDir);
 }

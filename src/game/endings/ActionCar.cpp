@@ -5,7 +5,7 @@
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/state/Presentation.h"
+#include "game/state/SoundObject.h"
 
 namespace mv::game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/state/Presentation.h"
+#include "game/state/SoundObject.h"
 
 namespace mv::game {
 

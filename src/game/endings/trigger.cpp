@@ -6,9 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Graphics.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -30,7 +30,7 @@ bool SetText(const char* object, const std::string& text) {
 void trigger::Awake() {
   Engine.object = Find("BMWX54");
   if (!Engine) return;
-  SetMeshShown(gameObject(), false);
+  if (auto* mesh = gameObject().GetComponent<MeshRenderer>()) mesh->SetEnabled(false);
   if (!SetText("FinishText", VariblesGlobalText::Text29)) return;
   if (!SetText("TextRate", VariblesGlobalText::Text30)) return;
   if (!SetText("TextMain", VariblesGlobalText::Text31)) return;

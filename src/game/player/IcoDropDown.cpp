@@ -1,6 +1,6 @@
 #include "game/player/IcoDropDown.h"
 
-#include "game/state/Presentation.h"
+#include "game/state/SoundObject.h"
 #include "game/state/VariblesGlobal.h"
 
 namespace mv::game {

@@ -1,10 +1,12 @@
 #include "game/player/MeHuman.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Graphics.h"
-#include "game/state/Presentation.h"
+#include "game/state/SoundObject.h"
 #include "game/state/VariblesGlobal.h"
 
 namespace mv::game {
@@ -89,9 +91,10 @@ void MeHuman::SetAnimate(const std::string& flag) {
   if (AnimT2 == flag) return;
   AnimT2 = flag;
   GameObject* hand = MyHand.Get();
-  if (!hand) return;
-  for (const char* pose : kPoses) SetAnimatorFlag(*hand, pose, false);
-  SetAnimatorFlag(*hand, flag, true);
+  Animator* animator = hand ? hand->GetComponent<Animator>() : nullptr;
+  if (!animator) return;
+  for (const char* pose : kPoses) animator->SetBool(pose, false);
+  animator->SetBool(flag, true);
 }
 
 // ---- every frame ----------------------------------------------------------------------------
@@ -150,7 +153,7 @@ bool MeHuman::ShowInHand(const HeldItem& item) {
   if (item.special == HeldSpecial::Code) {
     GameObject* note = Find("FPS_textcode");
     if (!note) return Missing("FPS_textcode");
-    SetTextMeshText(*note, G::CODEnumberGenerate);
+    if (auto* text = note->GetComponent<TextMesh>()) text->text = G::CODEnumberGenerate;
   }
   SetAnimate(item.pose);
   if (item.special == HeldSpecial::Pistol) {

@@ -3,6 +3,7 @@
 // marker: at one tagged "Stop" it stands and searches until the search animation ends
 // (ScerchComplete, an animation event), then turns to `rotation` and walks back the other way;
 // one tagged "Retrun" turns it to (0, 90, 0) and sends it back without stopping.
+// "Retrun" and ScerchComplete keep the designers' spelling: content tags and events use them.
 //
 // The animation module is not part of this build yet: until it is, the figure's animator state
 // ("Walk") and its "Search" flag are kept in AnimState and AnimSearch, the one place the

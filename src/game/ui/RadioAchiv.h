@@ -1,6 +1,6 @@
 // RadioAchiv: the radio in a level. It plays silently from the start; a tap within 3 units
 // (the release may come any time after the press) switches its sound on or off, and the first
-// tap earns Achievement4, saved at once.
+// tap earns Achievement4, saved at once. The class name is the designers' own.
 //
 // The radio's volume lives in `volume` until the audio module is part of the build; then the
 // field becomes the volume of the object's own AudioSource (AudioSource1).

@@ -2,6 +2,7 @@
 // banner, hides the language and achievements panels and empties the player's hands
 // (SelectObject, SelectObjectOld), so a return from a level starts clean.
 // Looks up "PanelLanguage" and "PanelAchievements"; uses the EasyAds instance.
+// Method names keep the designers' spelling (loadscnes1, ShowAchivments): content binds to them.
 #pragma once
 
 #include "engine/core/ComponentType.h"

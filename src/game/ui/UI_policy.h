@@ -2,6 +2,7 @@
 // saved progress and shows one of three panels at a time: Panel1 the question about
 // advertising, Panel2 the advertising partners, Panel3 what declining means. The answer is
 // saved with the progress and the screen leads on to "main"; it is not handed to the ad service.
+// The class and method names (btnShowParntners) are the designers' own.
 #pragma once
 
 #include "engine/core/ComponentType.h"

@@ -1,8 +1,8 @@
 #include "game/world/ActionWood.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/state/Presentation.h"
 
 namespace mv::game {
 
@@ -18,7 +18,7 @@ bool ActionWood::PressGate() { return VariblesGlobal::SelectObject == "Wood"; }
 
 void ActionWood::TakeObject() {
   VariblesGlobal::SelectObject = "";
-  SetMeshShown(gameObject(), false);
+  if (auto* mesh = gameObject().GetComponent<MeshRenderer>()) mesh->SetEnabled(false);
   if (GameObject* board = set_wood.Get()) board->SetActive(true);
 }
 

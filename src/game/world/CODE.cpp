@@ -1,19 +1,29 @@
 #include "game/world/CODE.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/state/Presentation.h"
+#include "game/state/SoundObject.h"
 
 namespace mv::game {
 
 MV_REGISTER_COMPONENT(CODE);
+
+namespace {
+
+// A lamp is lit by showing its mesh.
+void ShowLamp(GameObject* lamp, bool lit) {
+  if (auto* mesh = lamp ? lamp->GetComponent<MeshRenderer>() : nullptr) mesh->SetEnabled(lit);
+}
+
+}  // namespace
 
 void CODE::Awake() {
   TapComponent::Awake();
   PositionX = transform().position().x;
   CodeColorRed = Find("CodeColorRed");
   CodeColorGreen = Find("CodeColorGreen");
-  if (GameObject* green = CodeColorGreen.Get()) SetMeshShown(*green, false);
+  ShowLamp(CodeColorGreen.Get(), false);
 }
 
 void CODE::OnTapEnd() {
@@ -47,8 +57,8 @@ bool CODE::LightGreen() {
   GameObject* red = CodeColorRed.Get();
   GameObject* green = CodeColorGreen.Get();
   if (!red || !green) return false;
-  SetMeshShown(*red, false);
-  SetMeshShown(*green, true);
+  ShowLamp(red, false);
+  ShowLamp(green, true);
   return true;
 }
 

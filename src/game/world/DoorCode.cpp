@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/state/Presentation.h"
+#include "game/state/SoundObject.h"
 
 namespace mv::game {
 

@@ -1,12 +1,14 @@
 #include "game/world/HintZone.h"
 
 #include "engine/core/Scene.h"
-#include "game/state/Presentation.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/state/UiPanels.h"
 
 namespace mv::game {
 
-void HintZone::Awake() { SetMeshShown(gameObject(), false); }
+void HintZone::Awake() {
+  if (auto* mesh = gameObject().GetComponent<MeshRenderer>()) mesh->SetEnabled(false);
+}
 
 void HintZone::OnTriggerEnter(GameObject& other) {
   // Two player colliders entering in the same physics step still get one hint.

@@ -4,7 +4,7 @@
 #include "game/adversaries/HumanMa.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/state/Presentation.h"
+#include "game/state/SoundObject.h"
 #include "game/world/Debris.h"
 
 namespace mv::game {

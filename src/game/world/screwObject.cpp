@@ -4,7 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/world/SetDressing.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/state/Presentation.h"
+#include "game/state/SoundObject.h"
 
 namespace mv::game {
 

@@ -140,8 +140,9 @@ class MenuLayout : public ::testing::Test {
       EXPECT_TRUE(r.min.x >= canvas.min.x - 0.5f && r.min.y >= canvas.min.y - 0.5f &&
                   r.max().x <= canvas.max().x + 0.5f && r.max().y <= canvas.max().y + 0.5f)
           << at << " lies off screen";
-      if (o.GetComponent<Button>())
+      if (o.GetComponent<Button>()) {
         EXPECT_GE(r.min.y, kBannerStrip) << at << " lies under the banner strip";
+      }
       if (auto* t = o.GetComponent<Text>(); t && !t->text.empty()) {
         const float em = t->fontSize * (t->bold ? 1.06f : 1.0f);
         int lines = 0;

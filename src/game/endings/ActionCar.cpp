@@ -2,10 +2,10 @@
 
 #include "engine/core/Scene.h"
 #include "game/state/SaveLoadG.h"
+#include "game/state/SoundObject.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/state/SoundObject.h"
 
 namespace mv::game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "game/adversaries/HumanMa.h"
+#include "game/state/SoundObject.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/state/SoundObject.h"
 #include "game/world/Debris.h"
 
 namespace mv::game {

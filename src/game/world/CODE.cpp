@@ -2,8 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/state/VariblesGlobal.h"
 #include "game/state/SoundObject.h"
+#include "game/state/VariblesGlobal.h"
 
 namespace mv::game {
 

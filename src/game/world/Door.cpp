@@ -1,7 +1,7 @@
 #include "game/world/Door.h"
 
-#include "game/state/VariblesGlobal.h"
 #include "game/state/SoundObject.h"
+#include "game/state/VariblesGlobal.h"
 
 namespace mv::game {
 

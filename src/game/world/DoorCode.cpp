@@ -1,8 +1,8 @@
 #include "game/world/DoorCode.h"
 
 #include "engine/core/GameObject.h"
-#include "game/state/VariblesGlobal.h"
 #include "game/state/SoundObject.h"
+#include "game/state/VariblesGlobal.h"
 
 namespace mv::game {
 

@@ -1,9 +1,9 @@
 #include "game/world/DoorGame2.h"
 
+#include "game/state/SoundObject.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/state/SoundObject.h"
 
 namespace mv::game {
 

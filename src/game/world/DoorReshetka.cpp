@@ -1,10 +1,10 @@
 #include "game/world/DoorReshetka.h"
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/state/SoundObject.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/state/SoundObject.h"
 
 namespace mv::game {
 

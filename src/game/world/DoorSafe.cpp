@@ -1,9 +1,9 @@
 #include "game/world/DoorSafe.h"
 
 #include "engine/core/GameObject.h"
+#include "game/state/SoundObject.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/state/SoundObject.h"
 
 namespace mv::game {
 

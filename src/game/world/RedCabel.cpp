@@ -1,8 +1,8 @@
 #include "game/world/RedCabel.h"
 
 #include "engine/core/Scene.h"
-#include "game/state/VariblesGlobal.h"
 #include "game/state/SoundObject.h"
+#include "game/state/VariblesGlobal.h"
 
 namespace mv::game {
 

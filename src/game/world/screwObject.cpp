@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/world/SetDressing.h"
-#include "game/state/VariblesGlobalText.h"
 #include "game/state/SoundObject.h"
+#include "game/state/VariblesGlobalText.h"
+#include "game/world/SetDressing.h"
 
 namespace mv::game {
 

@@ -21,6 +21,10 @@ class IcoBankaEnergy final : public Component {
   static void Methods(MethodList<IcoBankaEnergy>& m) {
     m("StartEnergy", &IcoBankaEnergy::StartEnergy);
   }
+  static void Requires(Needs& n) {
+    n.Object("TextBankaEnergy");
+    n.Resource("Sound/SoundDrink");
+  }
   void Awake() override;
 
   // Bound to the icon's button.

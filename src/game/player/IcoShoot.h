@@ -25,6 +25,15 @@ class IcoShoot final : public Component {
     v("BulletPos", BulletPos);
   }
   static void Methods(MethodList<IcoShoot>& m) { m("Shoot", &IcoShoot::Shoot); }
+  static void Requires(Needs& n) {
+    n.Object("FirstPersonCharacter");
+    n.Object("BulletPos");
+    n.Object("IcoBulletText");
+    n.Object("Canvas");
+    n.Resource("bullet");
+    n.Resource("Sound/electricsound");
+    n.Resource("UI/infobox");
+  }
   void Awake() override;
 
   // Bound to the icon's button.

@@ -19,6 +19,10 @@ class BankaEnergy final : public TapComponent {
     TapComponent::Fields(v);
     v("StateMessage", StateMessage);
   }
+  static void Requires(Needs& n) {
+    TapComponent::Requires(n);
+    n.Resource("UI/IcoBankaEnergy");
+  }
 
   void TakeObject();
 

@@ -25,6 +25,11 @@ class CameraHide final : public TapComponent {
     v("Cam", Cam);
     v("CallGrandMA", CallGrandMA);
   }
+  static void Requires(Needs& n) {
+    TapComponent::Requires(n);
+    n.Resource("UI/icoShowMe");
+    n.Resource("Sound/SoundCabinet");
+  }
   void Awake() override;
 
   void HideMe();

@@ -24,6 +24,11 @@ class warbench final : public TapComponent {
   int State = kStateNotAssembled;
 
   void Fields(FieldVisitor& v) override;
+  static void Requires(Needs& n) {
+    TapComponent::Requires(n);
+    n.Object("gm_Pistol");
+    n.Resource("Sound/metalhit");
+  }
   void Awake() override;
 
   void TakeObject();

@@ -93,6 +93,29 @@ def bullet_icon(u, v):
     return clamp01(box(u, v, -0.25, -0.2, 0.25, 0.8) + disc(u, v + 0.2, 0.25))
 
 
+def show_me_icon(u, v):
+    """An open eye: leaving the hiding place."""
+    lid = 1.0 if abs(v) <= 0.5 * (1 - u * u) and abs(u) <= 0.9 else 0.0
+    inner = 1.0 if abs(v) <= 0.5 * (1 - u * u) - 0.12 and abs(u) <= 0.78 else 0.0
+    return clamp01(lid - inner + disc(u, v, 0.26))
+
+
+def camera_icon(u, v):
+    """A watch camera on its bracket."""
+    body = box(u, v, -0.75, -0.35, 0.45, 0.2)
+    lens = 1.0 if 0.45 <= u <= 0.8 and abs(v + 0.08) <= 0.1 + (u - 0.45) * 0.6 else 0.0
+    bracket = box(u, v, -0.3, 0.2, -0.15, 0.7) + box(u, v, -0.6, 0.6, 0.1, 0.75)
+    return clamp01(body + lens + bracket)
+
+
+def can_icon(u, v):
+    """An energy-drink can with a lightning bolt cut out."""
+    can = box(u, v, -0.42, -0.7, 0.42, 0.8) + box(u, v, -0.3, -0.82, 0.3, -0.7)
+    bolt = 1.0 if (-0.45 <= v <= 0.05 and abs(u - 0.05 + v * 0.4) <= 0.11) or \
+        (-0.05 <= v <= 0.5 and abs(u + 0.05 + (v - 0.05) * 0.4) <= 0.11) else 0.0
+    return clamp01(can - bolt)
+
+
 def panel(name, w, h, radius, border):
     def px(x, y):
         # Distance outside a rounded rectangle, in pixels.
@@ -155,6 +178,9 @@ def main():
     shape("icoShoot", 96, shoot_icon)
     shape("icoDownUp", 96, crouch_icon)
     shape("icoBullet", 64, bullet_icon)
+    shape("icoShowMe", 96, show_me_icon)
+    shape("IcoCamera", 96, camera_icon)
+    shape("IcoBankaEnergy", 96, can_icon)
     panel("panel", 256, 128, 24, 3)
     panel("button", 256, 96, 30, 0)
     vignette("vignette", (0, 0, 0))

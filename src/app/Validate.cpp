@@ -18,6 +18,10 @@ bool Validate(Engine& engine) {
   for (const std::string& name : scenes) {
     try {
       engine.FreshProcess(engine.options().dataDir);
+      for (const std::string& unmet : engine.content().CheckScene(name)) {
+        std::printf("%s\n", unmet.c_str());
+        ++problems;
+      }
       engine.world().LoadSceneNow(name);
       // A few frames run the creation steps and the first per-frame steps of every behaviour.
       for (int i = 0; i < 3; ++i) engine.world().Frame(1.0f / 60.0f);

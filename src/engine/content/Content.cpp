@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -391,7 +392,7 @@ const json& Content::LoadResourceFor(const std::string& path, const std::string&
   return *prefabCache_.emplace(path, std::move(j)).first->second;
 }
 
-void Content::BuildScene(World& world, const std::string& name) {
+std::vector<GameObject*> Content::BuildDetached(World& world, const std::string& name) {
   if (!SceneExists(name)) throw ContentError(fmt::format("content: no scene \"{}\"", name));
   const std::string file = "scenes/" + name + ".json";
   const json j = ParseFile(ScenePath(name), file);
@@ -402,22 +403,47 @@ void Content::BuildScene(World& world, const std::string& name) {
     Builder builder(b);
     for (const json& o : j["objects"]) b.roots.push_back(builder.Object(o, nullptr, file, "", 0));
   });
-  world.Introduce(b.roots);
+  return b.roots;
 }
 
-void Content::CheckScene(const std::string& name) {
-  World* w = World::Current();
-  Build b{*w, *this, {}, {}, {}};
-  if (!SceneExists(name)) throw ContentError(fmt::format("content: no scene \"{}\"", name));
-  const std::string file = "scenes/" + name + ".json";
-  const json j = ParseFile(ScenePath(name), file);
-  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
-    throw ContentError(fmt::format("{}: expected {{\"objects\": [...]}}", file));
-  Guarded(b, [&] {
-    Builder builder(b);
-    for (const json& o : j["objects"]) b.roots.push_back(builder.Object(o, nullptr, file, "", 0));
-  });
-  for (GameObject* r : b.roots) w->DestroyImmediate(r);
+void Content::BuildScene(World& world, const std::string& name) {
+  world.Introduce(BuildDetached(world, name));
+}
+
+std::vector<std::string> Content::CheckScene(const std::string& name) {
+  World& w = *World::Current();
+  const std::vector<GameObject*> roots = BuildDetached(w, name);
+  std::set<std::string> names, tags;
+  std::map<const ComponentType*, std::string> types;  // each type once, with one object using it
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    names.insert(o.name());
+    tags.insert(o.tag());
+    for (auto& c : o.components()) types.emplace(&c->Type(), o.Path());
+    for (Transform* child : o.transform().children()) walk(child->gameObject());
+  };
+  for (GameObject* r : roots) walk(*r);
+
+  std::vector<std::string> problems;
+  for (auto& [type, user] : types) {
+    if (!type->requires_) continue;
+    Needs needs(name);
+    type->requires_(needs);
+    for (const Needs::Item& item : needs.items()) {
+      bool met = false;
+      const char* what = "";
+      switch (item.kind) {
+        case Needs::Kind::Object: met = names.count(item.name) > 0; what = "object"; break;
+        case Needs::Kind::Tag: met = tags.count(item.name) > 0; what = "an object tagged"; break;
+        case Needs::Kind::Resource: met = ResourceExists(item.name); what = "resource"; break;
+        case Needs::Kind::Scene: met = SceneExists(item.name); what = "scene"; break;
+      }
+      if (!met)
+        problems.push_back(fmt::format("scenes/{}.json: {}: {} needs {} \"{}\"", name, user,
+                                       type->name, what, item.name));
+    }
+  }
+  for (GameObject* r : roots) w.DestroyImmediate(r);
+  return problems;
 }
 
 GameObject* Content::Instantiate(World& world, const std::string& resourcePath,

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 
@@ -42,8 +43,9 @@ class Content {
   GameObject* Instantiate(World& world, const std::string& resourcePath,
                           const glm::vec3* position = nullptr, const glm::quat* rotation = nullptr);
 
-  // Parses and checks a file without keeping anything (the validator, tests).
-  void CheckScene(const std::string& name);
+  // Builds a scene without keeping it and checks what its behaviours need (their Requires
+  // lists): returns one line per unmet need. Broken files throw as when loading.
+  std::vector<std::string> CheckScene(const std::string& name);
 
   // Counts of instantiations per resource path since the last reset (scripts' `spawned.X`).
   std::map<std::string, int>& SpawnCounts() { return spawnCounts_; }
@@ -52,6 +54,9 @@ class Content {
   const nlohmann::json& LoadResourceFor(const std::string& path, const std::string& from);
 
  private:
+  // A scene's objects, built but not yet in the scene (no creation steps have run).
+  std::vector<GameObject*> BuildDetached(World& world, const std::string& name);
+
   std::filesystem::path root_;
   std::map<std::string, std::shared_ptr<nlohmann::json>> prefabCache_;
   std::map<std::string, int> spawnCounts_;

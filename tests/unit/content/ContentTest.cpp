@@ -132,6 +132,31 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{R"({"name": "Room", "components": [{"type": "Lock", "Spawns": ["../../etc/passwd"]}]})",
                "unknown resource"}));
 
+class Seeker : public Component {
+  MV_COMPONENT(Seeker)
+  static void Requires(Needs& n) {
+    n.Object("Anchor");
+    n.Tag("RedKey");
+    n.Resource("Props/door");
+    if (n.scene() == "two") n.Object("OnlyInTwo");
+  }
+};
+MV_REGISTER_COMPONENT(Seeker);
+
+TEST_F(ContentTest, ValidatorReportsWhatBehavioursNeed) {
+  Write("scenes/one.json", R"({"objects": [{"name": "S", "components": [{"type": "Seeker"}]},
+                                            {"name": "Anchor", "tag": "RedKey", "active": false}]})");
+  EXPECT_TRUE(content->CheckScene("one").empty()) << "hidden objects count";
+  std::ofstream(root / "scenes/two.json") << R"({"objects": [{"name": "S", "children": [
+      {"name": "T", "components": [{"type": "Seeker"}]}]}]})";
+  const auto problems = content->CheckScene("two");
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[0], "scenes/two.json: S/T: Seeker needs object \"Anchor\"");
+  EXPECT_EQ(problems[1], "scenes/two.json: S/T: Seeker needs an object tagged \"RedKey\"");
+  EXPECT_EQ(problems[2], "scenes/two.json: S/T: Seeker needs object \"OnlyInTwo\"");
+  EXPECT_TRUE(world.Roots().empty()) << "the check keeps nothing";
+}
+
 TEST_F(ContentTest, UnknownSceneIsAnError) {
   EXPECT_THROW(world.LoadSceneNow("nope"), ContentError);
   EXPECT_FALSE(content->SceneExists("../scenes/nope"));

@@ -1,6 +1,5 @@
 #include "game/adversaries/CameraZones.h"
 
-#include "engine/content/Content.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/adversaries/HumanPa.h"
@@ -24,8 +23,7 @@ void CameraZone::Awake() {
 
 void CameraZone::OnTriggerEnter(GameObject& other) {
   if (!other.CompareTag("Player") || !HumanPa::CameraPosition || !CameraOn()) return;
-  if (!Find("IcoCamera") && Content::Current()->ResourceExists(kIcon))
-    ShowUnderCanvas(kIcon, "IcoCamera");
+  if (!Find("IcoCamera")) ShowUnderCanvas(kIcon, "IcoCamera");
   HumanPa::State2 = 1;
 }
 

@@ -15,6 +15,10 @@ namespace mv::game {
 
 class CameraZone : public Component {
   MV_COMPONENT(CameraZone)
+  static void Requires(Needs& n) {
+    n.Object("Canvas");
+    n.Resource("UI/IcoCamera");
+  }
   void Awake() override;
   void OnTriggerEnter(GameObject& other) override;
 

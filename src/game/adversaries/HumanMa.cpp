@@ -37,6 +37,16 @@ void GoTo(const char* name) {
 
 HumanMa::HumanMa() : Pursuer(kGranny) { AngleSee = 130.0f; }
 
+void HumanMa::Requires(Needs& n) {
+  Pursuer::Requires(n);
+  n.Object("CameraGrandMA");
+  n.Resource("soundHuman/SoundGrannyLaught2");
+  if (n.scene() == "game")
+    for (const char* point : kPatrolGame) n.Object(point);
+  if (n.scene() == "game2")
+    for (const char* point : kPatrolGame2) n.Object(point);
+}
+
 void HumanMa::Fields(FieldVisitor& v) {
   v("Player", Player);
   v("CameraGrandMA", knockDown.camera);

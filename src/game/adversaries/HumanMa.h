@@ -36,6 +36,7 @@ class HumanMa : public Pursuer {
     PositionGo = glm::vec3(0.0f);
     PositionOld = glm::vec3(0.0f);
   }
+  static void Requires(Needs& n);
   static void Methods(MethodList<HumanMa>& m) {
     m("GoDefault", &HumanMa::GoDefault);
     m("GeneratePosition", &HumanMa::GeneratePosition);

@@ -27,6 +27,14 @@ constexpr float kAtPost = 1.0f;
 
 HumanPa::HumanPa() : Pursuer(kGrandpa) { AngleSee = 150.0f; }
 
+void HumanPa::Requires(Needs& n) {
+  Pursuer::Requires(n);
+  n.Object("CameraGrandPA");
+  n.Object("PosGrandPA");
+  n.Resource("soundHuman/SoundGrandpaLaught1");
+  n.Resource("soundHuman/SoundGrannyLaught1");
+}
+
 void HumanPa::Fields(FieldVisitor& v) {
   v("Player", Player);
   v("CameraGrandPA", knockDown.camera);

@@ -47,6 +47,7 @@ class HumanPa : public Pursuer {
     CameraPosition = true;
     State2 = 0;
   }
+  static void Requires(Needs& n);
   static void Methods(MethodList<HumanPa>& m) { m("GoDefault", &HumanPa::GoDefault); }
 
   void Start() override;

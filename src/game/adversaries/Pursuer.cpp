@@ -26,6 +26,14 @@ constexpr const char* kFlags[] = {"die", "search", "idle", "attack", "walk"};
 
 // ---- creation -------------------------------------------------------------------------------
 
+void Pursuer::Requires(Needs& n) {
+  for (const char* name : {"FPSController", "SpawnPoint", "IcoSkullText"}) n.Object(name);
+  n.Tag("PlayerHead");
+  n.Resource("sound/kickSound");
+  n.Resource("sound/deadman");
+  n.Scene("badend");
+}
+
 void Pursuer::LookUp() {
   sceneName = ActiveSceneName();
   StepSound.object = &gameObject();

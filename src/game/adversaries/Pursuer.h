@@ -67,6 +67,8 @@ class Pursuer : public Component {
   std::string sceneName;  // the scene the pursuer was created in
   float AngleSee = 0.0f;  // degrees
 
+  // What both pursuers look up; each adds its own camera, post or patrol points.
+  static void Requires(Needs& n);
   void Update() override;
   void OnTriggerEnter(GameObject& other) override;
 

@@ -95,11 +95,15 @@ class Pursuer : public Component {
   // The concrete class's shared statics PositionGo and PositionOld.
   virtual glm::vec3& Goal() = 0;
   virtual glm::vec3& PreviousPosition() = 0;
+  // Frame step 4, between losing sight and the state step (grandpa's alarm).
   virtual void BeforeStateStep() {}
+  // State 0.
   virtual void WalkStep() = 0;
+  // State 1 once TimerSearch has run out: the next goal.
   virtual void EndSearch() = 0;
   // The stuck timeout: a new goal instead of the unreachable one.
   virtual void GiveUpGoal() = 0;
+  // The draw for a laugh at the kick.
   virtual void Laugh() = 0;
 
   // Creation steps: the scene, own footsteps and agent, the player.
@@ -109,6 +113,8 @@ class Pursuer : public Component {
   void SetDestination(const glm::vec3& goal);
   glm::vec3 Position() const;
 
+  // Registered under each pursuer's own names: CameraGrandMA, CameraGrandMApos, CameraGrandMArot
+  // and HumanMaPos for granny, their CameraGrandPA… and HumanPAPos counterparts for grandpa.
   KnockDownCamera knockDown;
   glm::vec3 homePosition{0.0f};  // where a recovery puts the pursuer
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace mv::test {
 namespace {
@@ -122,6 +123,21 @@ TEST_F(CharacterControllerTest, PushesItselfOutOfGeometryItStartsIn) {
   Controller(p).Move({0, -0.01f, 0});
   const glm::vec3 c = p->transform().position();
   EXPECT_TRUE(c.z < 0.0f - 0.4f + 0.01f || c.y - 0.9f > 0.99f) << c.x << " " << c.y << " " << c.z;
+}
+
+TEST_F(CharacterControllerTest, ItsOwnPartsNeverStandInItsWay) {
+  GameObject* p = Player({0, 0, 0}, {0, -1, 2});
+  // The head the pursuers' sight aims at: a sphere sticking out of the top of the capsule.
+  GameObject* head = world.CreateDetached("PlayerHead", &p->transform());
+  head->transform().SetLocalPosition({0, 0.8f, 0});
+  head->AddComponent<SphereCollider>()->radius = 0.3f;
+  world.Introduce({head});
+  Steps(50);
+  const glm::vec3 f = Feet(p);
+  EXPECT_NEAR(f.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(f.z, 2.0f, 0.02f);
+  EXPECT_NEAR(f.y, 0.0f, 0.03f);
+  EXPECT_EQ(Controller(p).collisionFlags, kCollisionBelow);
 }
 
 // Counts the colliders the controller reports touching.

@@ -24,18 +24,14 @@ void CameraHide::Awake() {
   if (Camera* cam = Cam.Get()) cam->SetEnabled(false);
 }
 
-bool CameraHide::PressGate() {
-  // Already hidden (or lying knocked down): a second tap on the door would open a second
-  // leave icon, and a later tap on that stray icon would give control back at the wrong time.
-  if (VariblesGlobal::PlayerHide != 0) return false;
-  return VariblesGlobal::MaSee == 0 && VariblesGlobal::PaSee == 0;
-}
+bool CameraHide::PressGate() { return VariblesGlobal::MaSee == 0 && VariblesGlobal::PaSee == 0; }
 
-std::string CameraHide::RefusalHint() {
-  return VariblesGlobal::PlayerHide != 0 ? std::string() : VariblesGlobalText::Text4;
-}
+std::string CameraHide::RefusalHint() { return VariblesGlobalText::Text4; }
 
 void CameraHide::HideMe() {
+  // Already hidden (or lying knocked down): a second tap on the door would open a second leave
+  // icon, and a later tap on that stray icon would give control back at the wrong moment.
+  if (VariblesGlobal::PlayerHide != 0) return;
   if (CallGrandMA && Random::Range(0, kGrannyOdds) == 0)
     if (GameObject* player = Player.Get()) HumanMa::PositionGo = player->transform().position();
   if (GameObject* icon = ShowUnderCanvas("UI/icoShowMe", "icoShowMe"))

@@ -105,6 +105,21 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   std::vector<PhysicsSystem::Contact> found;
 };
 
+// Bullet pairs colliders by group and mask alone. Two colliders of one object (a pursuer's body
+// and the trigger box round it that hears bullets) never report anything to each other, so they
+// are not paired at all, instead of being tested against each other in every step.
+struct OtherObjectsOnly : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+      return false;
+    const PhysicsEntry* ea = EntryFor(static_cast<const btCollisionObject*>(a->m_clientObject));
+    const PhysicsEntry* eb = EntryFor(static_cast<const btCollisionObject*>(b->m_clientObject));
+    return !ea || !eb || ea->object != eb->object;
+  }
+};
+OtherObjectsOnly otherObjectsOnly;
+
 template <class F>
 void Deliver(GameObject& self, const Ref<GameObject>& other, uint32_t hook, F&& call) {
   if (!self.activeInHierarchy()) return;
@@ -130,6 +145,7 @@ PhysicsSystem::PhysicsSystem()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())) {
   world_->setGravity(btVector3(0, -kGravity, 0));
+  world_->getPairCache()->setOverlapFilterCallback(&otherObjectsOnly);
   // Static colliders keep their bounds until we move them (SyncEntry updates them then).
   world_->setForceUpdateAllAabbs(false);
 }
@@ -302,6 +318,9 @@ void PhysicsSystem::SyncEntry(PhysicsEntry& e) {
       Unbuild(e);
       Build(e);
     }
+    // Forces given together with the switch (a body released and kicked at once) act in this
+    // step like any other.
+    if (e.body) ApplyBodyState(e);
     return;
   }
 

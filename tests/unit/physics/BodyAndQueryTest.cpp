@@ -43,6 +43,17 @@ TEST_F(BodyTest, TheKinematicSwitchHoldsAndReleasesABody) {
   EXPECT_LT(crate->transform().position().y, 2.5f);
 }
 
+TEST_F(BodyTest, AForceGivenWithTheReleaseActsInTheFirstFreeStep) {
+  GameObject* crate = Body("Crate", {0, 3, 0}, true);
+  auto* rb = crate->GetComponent<Rigidbody>();
+  rb->useGravity = false;
+  Steps(2);
+  rb->isKinematic = false;
+  rb->AddForce({10, 0, 0});
+  Steps(1);
+  EXPECT_NEAR(rb->velocity.x, 10.0f * World::kFixedStep, 1e-4f);
+}
+
 TEST_F(BodyTest, ABodyAddedAtRunTimeMakesAStaticPanelFall) {
   Floor();
   GameObject* panel = Box("Panel", {0, 2, 0}, {1, 0.1f, 1});

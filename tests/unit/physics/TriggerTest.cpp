@@ -101,6 +101,18 @@ TEST_F(TriggerTest, StaticCollidersAndOtherZonesAreNotReported) {
   EXPECT_TRUE(Log(zone).empty());
 }
 
+TEST_F(TriggerTest, CollidersOfOneObjectAreNeverPaired) {
+  GameObject* pursuer = Body("Pursuer", {0, 1, 0}, true);
+  auto* zone = pursuer->AddComponent<BoxCollider>();
+  zone->size = glm::vec3(1.0f);
+  zone->isTrigger = true;
+  Steps(2);
+  EXPECT_EQ(physics->bullet().getPairCache()->getNumOverlappingPairs(), 0);
+  Body("Crate", {0.5f, 1, 0}, false);
+  Steps(1);
+  EXPECT_GT(physics->bullet().getPairCache()->getNumOverlappingPairs(), 0) << "other objects still meet";
+}
+
 TEST_F(TriggerTest, EventsComeInCreationOrder) {
   GameObject* zone = Zone("Zone", {0, 1, 0});
   for (const char* n : {"C1", "C2", "C3"}) Body(n, {0, 1, 0}, true);

@@ -29,6 +29,9 @@ bool CameraHide::PressGate() { return VariblesGlobal::MaSee == 0 && VariblesGlob
 std::string CameraHide::RefusalHint() { return VariblesGlobalText::Text4; }
 
 void CameraHide::HideMe() {
+  // Already hidden (or lying knocked down): a second tap on the door would open a second leave
+  // icon, and a later tap on that stray icon would give control back at the wrong moment.
+  if (VariblesGlobal::PlayerHide != 0) return;
   if (CallGrandMA && Random::Range(0, kGrannyOdds) == 0)
     if (GameObject* player = Player.Get()) HumanMa::PositionGo = player->transform().position();
   if (GameObject* icon = ShowUnderCanvas("UI/icoShowMe", "icoShowMe"))

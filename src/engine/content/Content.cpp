@@ -267,7 +267,11 @@ class Builder {
 
     if (auto it = j.find("components"); it != j.end()) {
       if (!it->is_array()) throw ContentError(fmt::format("{}: components: expected a list", where));
-      for (const json& cj : *it) Components(cj, *o, where);
+      // Components the prefab brought; each listed one of the same type overrides one of them,
+      // in order, and the rest are added (an object may carry two colliders of one kind).
+      std::vector<Component*> fromPrefab;
+      for (auto& c : o->components()) fromPrefab.push_back(c.get());
+      for (const json& cj : *it) Components(cj, *o, where, fromPrefab);
     }
     if (auto it = j.find("children"); it != j.end()) {
       if (!it->is_array()) throw ContentError(fmt::format("{}: children: expected a list", where));
@@ -278,14 +282,20 @@ class Builder {
   }
 
  private:
-  void Components(const json& cj, GameObject& o, const std::string& where) {
+  void Components(const json& cj, GameObject& o, const std::string& where,
+                  std::vector<Component*>& fromPrefab) {
     if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
       throw ContentError(fmt::format("{}: a component needs a \"type\"", where));
     const std::string typeName = cj["type"].get<std::string>();
     const ComponentType* type = Registry::Get().FindComponent(typeName);
     if (!type) throw ContentError(fmt::format("{}: {}: unknown component", where, typeName));
-    // A prefab instance overrides the fields of the prefab's own component of that type.
-    Component* c = o.GetComponent(typeName);
+    Component* c = nullptr;
+    for (auto it = fromPrefab.begin(); it != fromPrefab.end(); ++it) {
+      if ((*it)->Type().name != typeName) continue;
+      c = *it;
+      fromPrefab.erase(it);
+      break;
+    }
     if (!c) c = o.AddComponent(*type);
     LoadVisitor v(cj, b_, *c, fmt::format("{}: {}", where, typeName));
     c->Fields(v);

@@ -67,7 +67,8 @@ TEST_F(ContentTest, BuildsObjectsFieldsPrefabsAndLateReferences) {
      "components": [{"type": "Lock", "Target": "B/Inner", "Key": "KeyGreen", "Offset": [0, 1, 0],
                      "Spawns": ["Props/door"]}]},
     {"name": "B", "children": [{"name": "Inner", "active": false}]},
-    {"name": "Front", "prefab": "Props/door", "components": [{"type": "Lock", "Locked": false}]}
+    {"name": "Front", "prefab": "Props/door", "components": [{"type": "Lock", "Locked": false}]},
+    {"name": "Twin", "components": [{"type": "Lock", "Angle": 1}, {"type": "Lock", "Angle": 2}]}
   ]})");
   world.LoadSceneNow("s");
   GameObject* a = world.Find("A");
@@ -83,6 +84,10 @@ TEST_F(ContentTest, BuildsObjectsFieldsPrefabsAndLateReferences) {
   EXPECT_EQ(front->GetComponent<Lock>()->Angle, 45) << "prefab value";
   EXPECT_FALSE(front->GetComponent<Lock>()->Locked) << "scene override";
   EXPECT_NE(front->transform().Find("handle"), nullptr);
+
+  const auto twins = world.Find("Twin")->GetComponentsInChildren<Lock>();
+  ASSERT_EQ(twins.size(), 2u) << "two components of one type stay two";
+  EXPECT_EQ(twins[1]->Angle, 2);
 
   GameObject* made = content->Instantiate(world, "Props/door");
   EXPECT_EQ(made->name(), "door") << "named after the resource's root object, no suffix";

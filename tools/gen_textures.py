@@ -178,7 +178,7 @@ def main():
     shape("icoDownUp", 96, crouch_icon)
     shape("icoBullet", 64, bullet_icon)
     shape("icoPrivacy", 96, padlock)
-    shape("icoSkull", 96, skull)
+    shape("icoSkull", 192, skull)
     panel("panel", 256, 128, 24, 3)
     panel("button", 256, 96, 30, 0)
     vignette("vignette", (0, 0, 0))

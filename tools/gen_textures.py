@@ -68,6 +68,29 @@ def present(u, v):
     return clamp01(body - ribbon * 0.6 + bows)
 
 
+def padlock(u, v):
+    """A padlock, the privacy page: a rounded body with a keyhole under a half-ring shackle."""
+    v += 0.15  # centres the whole lock
+    dx, dy = max(abs(u) - 0.5, 0.0), max(abs(v - 0.4) - 0.33, 0.0)
+    body = 1.0 if math.hypot(dx, dy) <= 0.14 else 0.0
+    r = math.hypot(u, v + 0.12)
+    shackle = 1.0 if 0.27 <= r <= 0.45 and v <= -0.12 else 0.0
+    shackle += box(u, v, -0.45, -0.12, -0.27, 0.1) + box(u, v, 0.27, -0.12, 0.45, 0.1)
+    keyhole = disc(u, v - 0.3, 0.13) + (1.0 if 0.3 <= v <= 0.58 and abs(u) <= 0.05 + (v - 0.3) * 0.12 else 0.0)
+    return clamp01(clamp01(body - keyhole) + shackle)
+
+
+def skull(u, v):
+    """A skull: the character gallery, and the death panel."""
+    cranium = 1.0 if (u / 0.66) ** 2 + ((v + 0.16) / 0.6) ** 2 <= 1.0 else 0.0
+    dx, dy = max(abs(u) - 0.26, 0.0), max(abs(v - 0.5) - 0.2, 0.0)
+    jaw = 1.0 if math.hypot(dx, dy) <= 0.12 else 0.0
+    eyes = disc(u + 0.25, v + 0.06, 0.18) + disc(u - 0.25, v + 0.06, 0.18)
+    nose = 1.0 if 0.14 <= v <= 0.32 and abs(u) <= (v - 0.14) * 0.45 else 0.0
+    teeth = sum(box(u, v, x - 0.025, 0.52, x + 0.025, 0.9) for x in (-0.14, 0.0, 0.14))
+    return clamp01(clamp01(cranium + jaw) - eyes - nose - teeth)
+
+
 def drop_icon(u, v):
     ring = 1.0 if 0.72 <= math.hypot(u, v) <= 0.86 else 0.0
     shaft = box(u, v, -0.12, -0.5, 0.12, 0.1)
@@ -91,28 +114,6 @@ def crouch_icon(u, v):
 
 def bullet_icon(u, v):
     return clamp01(box(u, v, -0.25, -0.2, 0.25, 0.8) + disc(u, v + 0.2, 0.25))
-
-
-def padlock(u, v):
-    # Body: a rounded block over the lower part; shackle: a half ring above it; keyhole cut out.
-    v += 0.15  # centres the whole lock
-    dx, dy = max(abs(u) - 0.5, 0.0), max(abs(v - 0.4) - 0.33, 0.0)
-    body = 1.0 if math.hypot(dx, dy) <= 0.14 else 0.0
-    r = math.hypot(u, v + 0.12)
-    shackle = 1.0 if 0.27 <= r <= 0.45 and v <= -0.12 else 0.0
-    shackle += box(u, v, -0.45, -0.12, -0.27, 0.1) + box(u, v, 0.27, -0.12, 0.45, 0.1)
-    keyhole = disc(u, v - 0.3, 0.13) + (1.0 if 0.3 <= v <= 0.58 and abs(u) <= 0.05 + (v - 0.3) * 0.12 else 0.0)
-    return clamp01(clamp01(body - keyhole) + shackle)
-
-
-def skull(u, v):
-    cranium = 1.0 if (u / 0.66) ** 2 + ((v + 0.16) / 0.6) ** 2 <= 1.0 else 0.0
-    dx, dy = max(abs(u) - 0.26, 0.0), max(abs(v - 0.5) - 0.2, 0.0)
-    jaw = 1.0 if math.hypot(dx, dy) <= 0.12 else 0.0
-    eyes = disc(u + 0.25, v + 0.06, 0.18) + disc(u - 0.25, v + 0.06, 0.18)
-    nose = 1.0 if 0.14 <= v <= 0.32 and abs(u) <= (v - 0.14) * 0.45 else 0.0
-    teeth = sum(box(u, v, x - 0.025, 0.52, x + 0.025, 0.9) for x in (-0.14, 0.0, 0.14))
-    return clamp01(clamp01(cranium + jaw) - eyes - nose - teeth)
 
 
 def panel(name, w, h, radius, border):
@@ -173,12 +174,12 @@ def main():
     shape("ring", 128, lambda u, v: 1.0 if 0.78 <= math.hypot(u, v) <= 0.95 else 0.25 * disc(u, v, 0.78))
     shape("icoSetup", 96, gear)
     shape("icoPresent", 96, present)
+    shape("icoPrivacy", 96, padlock)
+    shape("icoSkull", 192, skull)
     shape("icoDropDown", 96, drop_icon)
     shape("icoShoot", 96, shoot_icon)
     shape("icoDownUp", 96, crouch_icon)
     shape("icoBullet", 64, bullet_icon)
-    shape("icoPrivacy", 96, padlock)
-    shape("icoSkull", 192, skull)
     panel("panel", 256, 128, 24, 3)
     panel("button", 256, 96, 30, 0)
     vignette("vignette", (0, 0, 0))

@@ -5,10 +5,10 @@
 // one tagged "Retrun" turns it to (0, 90, 0) and sends it back without stopping.
 // "Retrun" and ScerchComplete keep the designers' spelling: content tags and events use them.
 //
-// The figure's own Animator (state "Walk", flag "Search") is taken into Anim when it is created;
-// a figure without one still walks and turns, it just does not move its limbs. Trigger events
-// need a body on the figure: a kinematic Rigidbody with a collider, so the markers' zones report
-// it as it moves.
+// The figure's own Animator (state "Walk", flag "Search") is taken into Anim when it is created.
+// A figure without one walks and turns at "Retrun" without moving its limbs, but with no search
+// clip to end it stays at the first "Stop". Trigger events need a body on the figure: a
+// kinematic Rigidbody with a collider, so the markers' zones report it as it moves.
 #pragma once
 
 #include <glm/glm.hpp>

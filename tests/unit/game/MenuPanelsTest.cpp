@@ -225,13 +225,15 @@ TEST_F(MenuContent, WalkerStopsAtStopAndTurnsAtRetrun) {
   EXPECT_TRUE(figure->Walk);
 }
 
-TEST_F(MenuContent, WalkerWithoutAnimatorStillWalksAndTurns) {
+TEST_F(MenuContent, WalkerWithoutAnimatorStillObeysItsMarkers) {
   GameObject* walker = world.CreateObject("MenuWalker");
   auto* figure = walker->AddComponent<MainMenuAnimation>();
   GameObject* stop = world.CreateObject("stop");
   stop->SetTag("Stop");
   EXPECT_TRUE(figure->Walk);
+  EXPECT_EQ(figure->Anim.Get(), nullptr);
   figure->OnTriggerEnter(*stop);
+  EXPECT_FALSE(figure->Walk);
   figure->ScerchComplete();
   EXPECT_TRUE(figure->Walk);
   EXPECT_EQ(figure->Speed, -1.0f);

@@ -10,7 +10,7 @@ MV_REGISTER_COMPONENT(MainMenuAnimation);
 
 void MainMenuAnimation::Awake() {
   Anim.object = Ref<GameObject>(&gameObject());
-  if (!Anim) Log::Debug("ui: {} has no animator; it walks without moving its limbs", gameObject().name());
+  if (!Anim) Log::Debug("ui: {} has no animator: its limbs stay still and a search never ends", gameObject().name());
   PlayState("Walk");
   Walk = true;
 }

@@ -147,8 +147,8 @@ def surroundings():
         for k in range(5):
             h = rng.uniform(0.12, 0.24)
             lean = (k - 2) * 14 + rng.uniform(-6, 6)
-            parts.append(mesh(f"Weed{i + 1}_{k + 1}", "cube", [x + (k - 2) * 0.035, h * 0.45, z + rng.uniform(-0.05, 0.05)],
-                              [0.025, h, 0.025], [0.13, 0.17, 0.1, 1],
+            pos = [x + (k - 2) * 0.035, h * 0.45, z + rng.uniform(-0.05, 0.05)]
+            parts.append(mesh(f"Weed{i + 1}_{k + 1}", "cube", pos, [0.025, h, 0.025], [0.13, 0.17, 0.1, 1],
                               rotation=[rng.uniform(-15, 15), rng.uniform(-20, 20), -lean]))
     return parts
 

@@ -68,6 +68,62 @@ def present(u, v):
     return clamp01(body - ribbon * 0.6 + bows)
 
 
+def padlock(u, v):
+    """A padlock, the privacy page: a rounded body with a keyhole under a half-ring shackle."""
+    v += 0.15  # centres the whole lock
+    dx, dy = max(abs(u) - 0.5, 0.0), max(abs(v - 0.4) - 0.33, 0.0)
+    body = 1.0 if math.hypot(dx, dy) <= 0.14 else 0.0
+    r = math.hypot(u, v + 0.12)
+    shackle = 1.0 if 0.27 <= r <= 0.45 and v <= -0.12 else 0.0
+    shackle += box(u, v, -0.45, -0.12, -0.27, 0.1) + box(u, v, 0.27, -0.12, 0.45, 0.1)
+    keyhole = disc(u, v - 0.3, 0.13) + (1.0 if 0.3 <= v <= 0.58 and abs(u) <= 0.05 + (v - 0.3) * 0.12 else 0.0)
+    return clamp01(clamp01(body - keyhole) + shackle)
+
+
+def skull(u, v):
+    """A skull: the character gallery, and the death panel."""
+    cranium = 1.0 if (u / 0.66) ** 2 + ((v + 0.16) / 0.6) ** 2 <= 1.0 else 0.0
+    dx, dy = max(abs(u) - 0.26, 0.0), max(abs(v - 0.5) - 0.2, 0.0)
+    jaw = 1.0 if math.hypot(dx, dy) <= 0.12 else 0.0
+    eyes = disc(u + 0.25, v + 0.06, 0.18) + disc(u - 0.25, v + 0.06, 0.18)
+    nose = 1.0 if 0.14 <= v <= 0.32 and abs(u) <= (v - 0.14) * 0.45 else 0.0
+    teeth = sum(box(u, v, x - 0.025, 0.52, x + 0.025, 0.9) for x in (-0.14, 0.0, 0.14))
+    return clamp01(clamp01(cranium + jaw) - eyes - nose - teeth)
+
+
+def farmhouse(u, v):
+    """Chapter 1: the farmhouse, a pitched roof over a lit window and the door."""
+    walls = box(u, v, -0.62, -0.05, 0.62, 0.8)
+    roof = 1.0 if -0.7 <= v <= -0.02 and abs(u) <= 0.82 * (v + 0.7) / 0.68 + 0.04 else 0.0
+    chimney = box(u, v, 0.35, -0.62, 0.5, -0.3)
+    window = box(u, v, -0.45, 0.12, -0.12, 0.42)
+    door = box(u, v, 0.12, 0.3, 0.42, 0.8)
+    return clamp01(walls + roof + chimney - window - door)
+
+
+def lake(u, v):
+    """Chapter 2: a rowing boat with its paddle on the lake under the moon."""
+    hull = 1.0 if 0.05 <= v <= 0.3 and abs(u) <= 0.7 - (v - 0.05) * 1.2 else 0.0
+    # The paddle leans from the upper left across the boat into the water.
+    along, across = (u - 0.1) * 0.6 + (v + 0.05) * 0.8, -(u - 0.1) * 0.8 + (v + 0.05) * 0.6
+    shaft = 1.0 if abs(across) <= 0.035 and -0.75 <= along <= 0.35 else 0.0
+    blade = 1.0 if abs(across) <= 0.1 and 0.35 <= along <= 0.6 else 0.0
+    waves = 1.0 if abs(v - 0.5 - 0.06 * math.sin(u * 9)) <= 0.045 and abs(u) <= 0.9 else 0.0
+    waves += 1.0 if abs(v - 0.72 - 0.06 * math.sin(u * 9 + 1.5)) <= 0.04 and abs(u) <= 0.7 else 0.0
+    moon = clamp01(disc(u + 0.6, v + 0.6, 0.2) - disc(u + 0.52, v + 0.66, 0.17))
+    return clamp01(hull + shaft + blade + waves + moon)
+
+
+def town(u, v):
+    """Chapter 3: the town ahead, a skyline with a few lit windows."""
+    blocks = [(-0.85, -0.5, 0.15), (-0.5, -0.15, -0.35), (-0.15, 0.15, 0.05), (0.15, 0.5, -0.6), (0.5, 0.85, -0.1)]
+    sky = sum(box(u, v, x0, top, x1, 0.75) for x0, x1, top in blocks)
+    spire = 1.0 if -0.85 <= v <= -0.6 and abs(u - 0.325) <= (v + 0.85) * 0.5 else 0.0
+    lit = sum(box(u, v, x, y, x + 0.1, y + 0.1) for x, y in [(-0.75, 0.3), (-0.4, -0.05), (-0.4, 0.35), (0.25, -0.4),
+                                                              (0.25, 0.0), (0.62, 0.1), (-0.05, 0.25)])
+    return clamp01(clamp01(sky + spire) - lit)
+
+
 def drop_icon(u, v):
     ring = 1.0 if 0.72 <= math.hypot(u, v) <= 0.86 else 0.0
     shaft = box(u, v, -0.12, -0.5, 0.12, 0.1)
@@ -174,6 +230,11 @@ def main():
     shape("ring", 128, lambda u, v: 1.0 if 0.78 <= math.hypot(u, v) <= 0.95 else 0.25 * disc(u, v, 0.78))
     shape("icoSetup", 96, gear)
     shape("icoPresent", 96, present)
+    shape("icoPrivacy", 96, padlock)
+    shape("icoSkull", 192, skull)
+    shape("icoChapter1", 192, farmhouse)
+    shape("icoChapter2", 192, lake)
+    shape("icoChapter3", 192, town)
     shape("icoDropDown", 96, drop_icon)
     shape("icoShoot", 96, shoot_icon)
     shape("icoDownUp", 96, crouch_icon)

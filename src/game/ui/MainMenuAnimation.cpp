@@ -1,6 +1,7 @@
 #include "game/ui/MainMenuAnimation.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace mv::game {
@@ -8,7 +9,8 @@ namespace mv::game {
 MV_REGISTER_COMPONENT(MainMenuAnimation);
 
 void MainMenuAnimation::Awake() {
-  Anim = Ref<GameObject>(&gameObject());
+  Anim.object = Ref<GameObject>(&gameObject());
+  if (!Anim) Log::Debug("ui: {} has no animator: its limbs stay still and a search never ends", gameObject().name());
   PlayState("Walk");
   Walk = true;
 }
@@ -37,7 +39,12 @@ void MainMenuAnimation::ScerchComplete() {
   Speed = -Speed;
 }
 
-void MainMenuAnimation::PlayState(const char* state) { AnimState = state; }
-void MainMenuAnimation::SetSearch(bool on) { AnimSearch = on; }
+void MainMenuAnimation::PlayState(const char* state) {
+  if (Animator* a = Anim.Get()) a->Play(state);
+}
+
+void MainMenuAnimation::SetSearch(bool on) {
+  if (Animator* a = Anim.Get()) a->SetBool("Search", on);
+}
 
 }  // namespace mv::game

@@ -3,6 +3,7 @@
 // panels, the continue panel, the walking figure's markers), on the game's real content.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
@@ -163,33 +164,52 @@ TEST_F(MenuContent, ContinueGoesStraightToChapterOne) {
 }
 
 TEST_F(MenuContent, WalkerStopsAtStopAndTurnsAtRetrun) {
-  GameObject* walker = world.CreateObject("MenuWalker");
+  // The figure as the menu builds it, with the menu's own animator controller; the animation
+  // stage is run by hand after each frame.
+  GameObject* walker = world.CreateDetached("MenuWalker");
+  auto* anim = walker->AddComponent<Animator>();
+  anim->controller = "menuWalker";
   auto* figure = walker->AddComponent<MainMenuAnimation>();
   figure->Speed = 2.0f;
   figure->rotation = {0.0f, 270.0f, 0.0f};
+  world.Introduce({walker});
+  auto step = [&](int n, float dt) {
+    for (int i = 0; i < n; ++i) {
+      world.Frame(dt);
+      anim->Evaluate(dt);
+    }
+  };
   GameObject* stop = world.CreateObject("stop");
   stop->SetTag("Stop");
   GameObject* turn = world.CreateObject("turn");
   turn->SetTag("Retrun");
   EXPECT_TRUE(figure->Walk);
-  EXPECT_EQ(figure->AnimState, "Walk");
+  EXPECT_EQ(figure->Anim.Get(), anim);
+  EXPECT_EQ(anim->CurrentState(), "Walk");
 
-  Frames(5, 0.1f);
-  EXPECT_NEAR(walker->transform().position().x, 1.0f, 1e-5f);
+  // Quarter-second frames add up exactly to the search clip's 3 s.
+  step(4, 0.25f);
+  EXPECT_NEAR(walker->transform().position().x, 2.0f, 1e-5f);
 
   figure->OnTriggerEnter(*stop);
   EXPECT_FALSE(figure->Walk);
-  EXPECT_TRUE(figure->AnimSearch);
-  Frames(5, 0.1f);
-  EXPECT_NEAR(walker->transform().position().x, 1.0f, 1e-5f) << "it stands while searching";
+  EXPECT_TRUE(anim->GetBool("Search"));
+  step(1, 0.25f);
+  EXPECT_EQ(anim->CurrentState(), "Search");
+  step(10, 0.25f);
+  EXPECT_NEAR(walker->transform().position().x, 2.0f, 1e-5f) << "it stands while searching";
+  EXPECT_FALSE(figure->Walk) << "2.75 s into a 3 s search";
 
-  figure->ScerchComplete();
+  // The search clip's end event brings it back.
+  step(1, 0.25f);
   EXPECT_TRUE(figure->Walk);
-  EXPECT_FALSE(figure->AnimSearch);
+  EXPECT_FALSE(anim->GetBool("Search"));
+  EXPECT_EQ(anim->CurrentState(), "Walk");
   EXPECT_EQ(figure->Speed, -2.0f);
   EXPECT_NEAR(walker->transform().localEulerAngles().y, 270.0f, 1e-3f);
-  Frames(5, 0.1f);
+  step(4, 0.25f);
   EXPECT_NEAR(walker->transform().position().x, 0.0f, 1e-5f) << "and walks back";
+  EXPECT_EQ(anim->CurrentState(), "Walk") << "the search flag is off: it does not search again";
 
   // Each "Retrun" reverses it without stopping and faces it to (0, 90, 0).
   figure->OnTriggerEnter(*turn);
@@ -203,6 +223,20 @@ TEST_F(MenuContent, WalkerStopsAtStopAndTurnsAtRetrun) {
   figure->OnTriggerEnter(*plain);
   EXPECT_EQ(figure->Speed, -2.0f) << "untagged bodies change nothing";
   EXPECT_TRUE(figure->Walk);
+}
+
+TEST_F(MenuContent, WalkerWithoutAnimatorStillObeysItsMarkers) {
+  GameObject* walker = world.CreateObject("MenuWalker");
+  auto* figure = walker->AddComponent<MainMenuAnimation>();
+  GameObject* stop = world.CreateObject("stop");
+  stop->SetTag("Stop");
+  EXPECT_TRUE(figure->Walk);
+  EXPECT_EQ(figure->Anim.Get(), nullptr);
+  figure->OnTriggerEnter(*stop);
+  EXPECT_FALSE(figure->Walk);
+  figure->ScerchComplete();
+  EXPECT_TRUE(figure->Walk);
+  EXPECT_EQ(figure->Speed, -1.0f);
 }
 
 }  // namespace

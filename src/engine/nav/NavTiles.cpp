@@ -47,7 +47,9 @@ bool UnpackNavTiles(const std::vector<uint8_t>& bytes, NavTiles& tiles) {
   tiles.tiles.assign(count, {});
   for (auto& t : tiles.tiles) {
     uint32_t size = 0;
-    if (!Take(bytes, at, &size, sizeof(size)) || size > bytes.size() - at) return false;
+    // Detour reads a tile's header before it checks anything, so a tile holds at least that.
+    if (!Take(bytes, at, &size, sizeof(size)) || size < sizeof(dtMeshHeader) || size > bytes.size() - at)
+      return false;
     t.assign(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + size));
     at += size;
   }

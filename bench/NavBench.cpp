@@ -36,10 +36,18 @@ const std::vector<glm::vec3>& Level() {
   return tris;
 }
 
+// What a scene load without a cache does: hash the geometry, bake it, make the navmesh. The
+// argument is the number of bake threads (0: one per core). Wall-clock time, since the tiles
+// bake on several threads.
 void BM_NavBake100x100(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(BuildNavMeshData(Level()));
+  const NavBuildSettings settings;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(NavGeometryHash(Level(), settings));
+    auto mesh = NavMesh::Load(BuildNavMeshData(Level(), settings, int(state.range(0))));
+    benchmark::DoNotOptimize(mesh);
+  }
 }
-BENCHMARK(BM_NavBake100x100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavBake100x100)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_NavLoadFromCache100x100(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "mv-nav-bench";

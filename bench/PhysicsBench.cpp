@@ -67,9 +67,12 @@ void BM_Raycast1000(benchmark::State& state) {
   Level level;
   Random::Seed(3);
   std::vector<std::pair<glm::vec3, glm::vec3>> rays;
-  for (int i = 0; i < 1000; ++i)
-    rays.push_back({{Random::Range(-45.0f, 45.0f), 1.5f, Random::Range(-45.0f, 45.0f)},
-                    {Random::Range(-1.0f, 1.0f), Random::Range(-0.1f, 0.1f), Random::Range(-1.0f, 1.0f)}});
+  while (rays.size() < 1000) {
+    // Eyes in the open, as a pursuer's sight ray starts: never inside a prop or wall.
+    const glm::vec3 eye(Random::Range(-45.0f, 45.0f), 1.5f, Random::Range(-45.0f, 45.0f));
+    const glm::vec3 look(Random::Range(-1.0f, 1.0f), Random::Range(-0.1f, 0.1f), Random::Range(-1.0f, 1.0f));
+    if (Physics::OverlapSphere(eye, 0.3f).empty()) rays.push_back({eye, look});
+  }
   int hits = 0;
   for (auto _ : state) {
     for (auto& [o, d] : rays) {

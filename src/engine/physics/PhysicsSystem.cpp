@@ -10,6 +10,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/RayCast.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace mv {
@@ -45,15 +46,6 @@ bool Accepts(const btBroadphaseProxy* proxy, int mask, const btCollisionObject* 
   const PhysicsEntry* e = EntryFor(o);
   return e && (!ignore || !e->object->transform().IsChildOf(ignore->transform()));
 }
-
-struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-  RayCallback(const btVector3& from, const btVector3& to, const GameObject* ignore)
-      : ClosestRayResultCallback(from, to), ignore(ignore) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(proxy, kSolidGroups, nullptr, ignore);
-  }
-  const GameObject* ignore;
-};
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   SweepCallback(const btVector3& from, const btVector3& to, int mask, const btCollisionObject* self,
@@ -476,15 +468,13 @@ void PhysicsSystem::OnSceneUnloaded() {
 
 bool PhysicsSystem::RayTest(const glm::vec3& from, const glm::vec3& to, SweepHit& hit,
                             const GameObject* ignore) const {
-  RayCallback cb(ToBt(from), ToBt(to), ignore);
-  cb.m_collisionFilterGroup = kSolidGroups;
-  cb.m_collisionFilterMask = kSolidGroups;
-  world_->rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
-  if (!cb.hasHit()) return false;
-  hit.fraction = cb.m_closestHitFraction;
-  hit.point = ToGlm(cb.m_hitPointWorld);
-  hit.normal = ToGlm(cb.m_hitNormalWorld.normalized());
-  hit.entry = EntryFor(cb.m_collisionObject);
+  RayHit r;
+  const auto accept = [ignore](const btBroadphaseProxy& p) { return Accepts(&p, kSolidGroups, nullptr, ignore); };
+  if (!ClosestRayHit(*broadphase_, ToBt(from), ToBt(to), accept, r)) return false;
+  hit.fraction = r.fraction;
+  hit.point = glm::mix(from, to, r.fraction);
+  hit.normal = ToGlm(r.normal);
+  hit.entry = EntryFor(r.object);
   return true;
 }
 

@@ -26,9 +26,11 @@ struct HitRecord {
 // One attempt at a move: the sweeps and what they touched.
 class Mover {
  public:
-  Mover(PhysicsSystem& sys, const btConvexShape& shape, const btCollisionObject* self, float skin,
-        float slopeLimit, float stepOffset)
-      : sys_(sys), shape_(shape), self_(self), skin_(skin),
+  // `owner` is the controller's object: its own parts (the player's head collider) are not in
+  // the way.
+  Mover(PhysicsSystem& sys, const btConvexShape& shape, const btCollisionObject* self,
+        const GameObject* owner, float skin, float slopeLimit, float stepOffset)
+      : sys_(sys), shape_(shape), self_(self), owner_(owner), skin_(skin),
         cosLimit_(std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f)))), stepOffset_(stepOffset) {}
 
   std::vector<HitRecord> hits;
@@ -39,7 +41,7 @@ class Mover {
   bool Step(glm::vec3& p, const glm::vec3& motion, SweepHit& hit) {
     const float len = glm::length(motion);
     if (len < kEpsilon) return false;
-    if (!sys_.Sweep(shape_, p, p + motion, kSweepMask, self_, nullptr, hit)) {
+    if (!sys_.Sweep(shape_, p, p + motion, kSweepMask, self_, owner_, hit)) {
       p += motion;
       return false;
     }
@@ -55,7 +57,7 @@ class Mover {
   // (a skin above it) is seen every time.
   bool Land(glm::vec3& p, float down, SweepHit& hit) {
     const float probe = down + 2.0f * skin_;
-    if (!sys_.Sweep(shape_, p, p - glm::vec3(0, probe, 0), kSweepMask, self_, nullptr, hit)) {
+    if (!sys_.Sweep(shape_, p, p - glm::vec3(0, probe, 0), kSweepMask, self_, owner_, hit)) {
       p.y -= down;
       return false;
     }
@@ -106,7 +108,7 @@ class Mover {
     in = glm::length(in) > 1e-4f ? glm::normalize(in) * 0.02f : glm::vec3(0.0f);
     const glm::vec3 from = hit.point + in + glm::vec3(0, stepOffset_ + skin_, 0);
     SweepHit ground;
-    if (!sys_.RayTest(from, from - glm::vec3(0, 2.0f * (stepOffset_ + skin_) + 0.05f, 0), ground, nullptr))
+    if (!sys_.RayTest(from, from - glm::vec3(0, 2.0f * (stepOffset_ + skin_) + 0.05f, 0), ground, owner_))
       return false;
     return Walkable(ground.normal);
   }
@@ -119,7 +121,7 @@ class Mover {
       probe.setWorldTransform(btTransform(btQuaternion(0, 0, 0, 1), ToBt(p)));
       float deepest = 1e-4f;
       glm::vec3 push(0.0f);
-      for (const auto& c : sys_.Overlaps(probe, kSweepMask, self_)) {
+      for (const auto& c : sys_.Overlaps(probe, kSweepMask, self_, owner_)) {
         if (c.depth > deepest) {
           deepest = c.depth;
           push = c.normal * (c.depth + skin_ * 0.5f);
@@ -142,6 +144,7 @@ class Mover {
   PhysicsSystem& sys_;
   const btConvexShape& shape_;
   const btCollisionObject* self_;
+  const GameObject* owner_;
   float skin_, cosLimit_, stepOffset_;
 };
 
@@ -170,7 +173,7 @@ int CharacterController::Move(const glm::vec3& delta) {
   const glm::vec3 horizontal(delta.x, 0.0f, delta.z);
 
   auto attempt = [&](float stepUp, glm::vec3& p, int& flags, std::vector<HitRecord>& hits) {
-    Mover m(*sys, *shape, entry->bullet.get(), skin, slopeLimit, stepOffset);
+    Mover m(*sys, *shape, entry->bullet.get(), &gameObject(), skin, slopeLimit, stepOffset);
     p = m.Depenetrate(start);
     flags = kCollisionNone;
     SweepHit hit;

@@ -37,13 +37,22 @@ PhysicsEntry* EntryFor(const btCollisionObject* o) {
   return static_cast<PhysicsEntry*>(o->getUserPointer());
 }
 
+// Whether `o` is `root` or lies under it.
+bool InSubtree(const GameObject* o, const GameObject* root) {
+  for (const Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+    if (&t->gameObject() == root) return true;
+  return false;
+}
+
+// `ignore` leaves out the object with all its parts: a player's head collider never blocks its
+// own capsule, nor a pursuer's camera its own sight.
 bool Accepts(const btBroadphaseProxy* proxy, int mask, const btCollisionObject* self,
              const GameObject* ignore) {
   if (!(proxy->m_collisionFilterGroup & mask)) return false;
   const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
   if (o == self) return false;
   const PhysicsEntry* e = EntryFor(o);
-  return e && (!ignore || e->object != ignore);
+  return e && (!ignore || !InSubtree(e->object, ignore));
 }
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
@@ -77,10 +86,11 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-  OverlapCallback(const btCollisionObject& probe, int mask, const btCollisionObject* self)
-      : probe(probe), mask(mask), self(self) {}
+  OverlapCallback(const btCollisionObject& probe, int mask, const btCollisionObject* self,
+                  const GameObject* ignore)
+      : probe(probe), mask(mask), self(self), ignore(ignore) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(proxy, mask, self, nullptr);
+    return Accepts(proxy, mask, self, ignore);
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                            const btCollisionObjectWrapper* w1, int, int) override {
@@ -102,6 +112,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   const btCollisionObject& probe;
   int mask;
   const btCollisionObject* self;
+  const GameObject* ignore;
   std::vector<PhysicsSystem::Contact> found;
 };
 
@@ -504,8 +515,9 @@ bool PhysicsSystem::Sweep(const btConvexShape& shape, const glm::vec3& from, con
 }
 
 std::vector<PhysicsSystem::Contact> PhysicsSystem::Overlaps(btCollisionObject& probe, int mask,
-                                                            const btCollisionObject* self) const {
-  OverlapCallback cb(probe, mask, self);
+                                                            const btCollisionObject* self,
+                                                            const GameObject* ignore) const {
+  OverlapCallback cb(probe, mask, self, ignore);
   cb.m_collisionFilterGroup = kSolidGroups;
   cb.m_collisionFilterMask = mask;
   world_->contactTest(&probe, cb);

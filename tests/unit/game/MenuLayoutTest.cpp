@@ -1,4 +1,4 @@
-// Every menu screen and panel, in each of the six languages and on three screen shapes: no text
+// Every menu screen and panel and the level HUD, in each of the six languages and on three screen shapes: no text
 // overflows its box, nothing lies off screen or under the banner strip, and every button that
 // should take a press takes it at its centre (nothing drawn over it catches the pointer).
 //
@@ -217,6 +217,17 @@ TEST_F(MenuLayout, EveryScreenFitsEveryLanguageAndShape) {
            ShowUnderCanvas(std::string("UI/") + icon, icon);
        }},
       {"finish", "final", "Canvas", nullptr},
+      {"level HUD with every icon up", "test_rig", "Canvas",
+       [](MenuLayout& t) {
+         // The icons MeHuman shows with the stun gun in hand, and those the game makes on the
+         // way: the can icon, the leave icon of a hiding place, the mode icon and an info box.
+         for (const char* icon : {"IcoDropDown", "IcoShoot", "IcoBullet", "CanvasBlood"})
+           t.world.Find(icon, false)->SetActive(true);
+         ShowUnderCanvas("UI/IcoBankaEnergy", "IcoBankaEnergy");
+         ShowUnderCanvas("UI/icoShowMe", "icoShowMe");
+         ShowUnderCanvas("UI/icoGhost", "icoGhost");
+         ShowInfoBox("You found an energy drink. Drink increases the speed.");
+       }},
   };
   const char* languages[] = {"English", "Russian", "German", "Spanish", "Turkish", "Japanese"};
   const glm::vec2 shapes[] = {{1920, 1080}, {2340, 1080}, {2048, 1536}};

@@ -1,6 +1,7 @@
-// Every menu screen and panel and the level HUD, in each of the six languages and on three screen shapes: no text
-// overflows its box, nothing lies off screen or under the banner strip, and every button that
-// should take a press takes it at its centre (nothing drawn over it catches the pointer).
+// Every menu screen and panel and the level HUD, in each of the six languages and on three
+// screen shapes: no text overflows its box, nothing lies off screen or under the banner strip,
+// and every button that should take a press takes it at its centre (nothing drawn over it
+// catches the pointer).
 //
 // The glyph renderer is not part of this build, so widths are estimated generously from Noto
 // Sans advances (capitals 0.76 em, wide letters up to 1 em, CJK and symbols 1 em, bold 6% wider)

@@ -42,6 +42,12 @@ def mesh(name, mesh_name, pos, scale, color, rotation=None, texture=None, tex_sc
     return o
 
 
+def collider(o):
+    """The mesh's box as a solid collider (the player stands on the floor)."""
+    o["components"].append({"type": "BoxCollider"})
+    return o
+
+
 def group(name, pos, children, rotation=None):
     o = {"name": name, "position": pos, "children": children}
     if rotation:
@@ -51,7 +57,8 @@ def group(name, pos, children, rotation=None):
 
 def room():
     parts = [
-        mesh("Floor", "cube", [0, -0.05, 0], [5, 0.1, 6], [0.85, 0.8, 0.75, 1], texture="planks", tex_scale=[3, 4]),
+        collider(mesh("Floor", "cube", [0, -0.05, 0], [5, 0.1, 6], [0.85, 0.8, 0.75, 1], texture="planks",
+                      tex_scale=[3, 4])),
         mesh("Ceiling", "cube", [0, 2.65, 0], [5, 0.1, 6], [0.3, 0.26, 0.22, 1]),
         mesh("WallLeft", "cube", [-2.55, 1.3, 0], [0.1, 2.7, 6], WALL, texture="wallpaper", tex_scale=[5, 2]),
         mesh("WallRight", "cube", [2.55, 1.3, 0], [0.1, 2.7, 6], WALL, texture="wallpaper", tex_scale=[5, 2]),
@@ -171,23 +178,15 @@ def scene():
             {"type": "ShowcasePatrol", "pointA": [1.3, 0, 2.3], "pointB": [-0.2, 0, 0.0], "speed": 0.55,
              "flag": "walk"},
         ]})
+    # The player rig as in the levels, standing on the floor with the red key in hand.
     objects.append({
-        "name": "FPSController", "position": [0.25, 0, -2.3], "rotation": [0, -4, 0],
+        "name": "FPSController", "prefab": "Player/FPSController", "position": [0.25, 0.92, -2.3],
+        "rotation": [0, -4, 0],
         "children": [{
-            "name": "FirstPersonCharacter", "position": [0, 1.62, 0], "rotation": [9, 0, 0],
-            "components": [{"type": "Camera", "fieldOfView": 62, "depth": 0},
-                           {"type": "AudioSource", "clip": "crickets", "loop": True, "playOnAwake": True,
-                            "volume": 0.25}],
-            "children": [
-                {"name": "FPSHand2", "position": [0.24, -0.25, 0.5], "rotation": [6, -12, 0], "scale": [0.8, 0.8, 0.8],
-                 "components": [{"type": "ProceduralRig", "kind": "hand"},
-                                {"type": "Animator", "controller": "hand", "startFlags": ["keypos"]}]},
-                group("FPS_keyRed", [0.2, -0.17, 0.62], [
-                    mesh("KeyBow", "cylinder", [0, 0, 0], [0.035, 0.004, 0.035], [0.95, 0.08, 0.06, 1], emission=0.4,
-                         rotation=[90, 0, 0]),
-                    mesh("KeyBlade", "cube", [0, 0.05, 0], [0.01, 0.07, 0.006], [0.95, 0.08, 0.06, 1], emission=0.4),
-                ], rotation=[-20, -15, -25]),
-            ]}]})
+            "name": "FirstPersonCharacter", "rotation": [9, 0, 0],
+            "components": [{"type": "AudioSource", "clip": "crickets", "loop": True, "playOnAwake": True,
+                            "volume": 0.25}]}]})
+    objects.append({"name": "ShowcaseHand", "components": [{"type": "ShowcaseHand", "item": "KeyRed"}]})
     objects.append(canvas())
     objects.append({"name": "ShowcaseTexts", "components": [
         {"type": "ShowcaseTexts", "labels": ["SignText=Text47", "TextHint=Text4"], "infoKey": "Text13"}]})
@@ -199,26 +198,10 @@ def rect(anchor_min, anchor_max, pivot, pos, size):
             "anchoredPosition": pos, "sizeDelta": size}
 
 
-def image(sprite, color, raycast=True):
-    return {"type": "Image", "sprite": sprite, "color": color, "raycastTarget": raycast}
-
-
 def canvas():
-    white = [1, 1, 1, 0.85]
     return {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "Fixed Joystick", "components": [rect([0, 1], [0, 1], [0.5, 0.5], [250, -250], [300, 300]),
-                                                  image("ring", [1, 1, 1, 0.45]), {"type": "FixedJoystick"}],
-         "children": [{"name": "Handle", "components": [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 0], [130, 130]),
-                                                        image("round", [1, 1, 1, 0.6], False)]}]},
-        {"name": "IcoSetup", "components": [rect([1, 0], [1, 0], [0.5, 0.5], [-90, 90], [110, 110]),
-                                            image("icoSetup", white)]},
-        {"name": "IcoPresent", "components": [rect([1, 0], [1, 0], [0.5, 0.5], [-230, 90], [110, 110]),
-                                              image("icoPresent", [1, 0.85, 0.35, 0.9])]},
-        {"name": "IcoDropDown", "components": [rect([1, 0.5], [1, 0.5], [0.5, 0.5], [-130, 60], [150, 150]),
-                                               image("icoDropDown", white)]},
-        {"name": "icoDownUp", "components": [rect([1, 1], [1, 1], [0.5, 0.5], [-140, -170], [150, 150]),
-                                             image("icoDownUp", white)]},
-        {"name": "TextHint", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -40], [1200, 120]),
+        {"name": "HUD", "prefab": "UI/HUD"},
+        {"name": "TextHint", "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -40], [1000, 120]),
                                             {"type": "Text", "fontSize": 36, "color": [0.85, 0.8, 0.7, 0.9],
                                              "alignment": "bottom-center"}]},
     ]}

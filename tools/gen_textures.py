@@ -145,6 +145,27 @@ def crouch_icon(u, v):
     return up + down
 
 
+def crouch_down_icon(u, v):
+    """Crouch: a bar overhead and a chevron pointing down under it."""
+    bar = box(u, v, -0.7, -0.75, 0.7, -0.55)
+    chevron = 1.0 if -0.3 <= v <= 0.7 and abs(abs(u) - (0.7 - v) * 0.75) <= 0.14 else 0.0
+    return clamp01(bar + chevron)
+
+
+def stand_up_icon(u, v):
+    """Stand: a chevron pointing up over a bar underfoot."""
+    return crouch_down_icon(u, -v)
+
+
+def skull_icon(u, v):
+    """A skull: the knock-down counter."""
+    head = disc(u, v + 0.12, 0.62) + box(u, v, -0.34, 0.2, 0.34, 0.72)
+    eyes = disc(u + 0.25, v + 0.05, 0.16) + disc(u - 0.25, v + 0.05, 0.16)
+    nose = 1.0 if 0.18 <= v <= 0.38 and abs(u) <= (v - 0.18) * 0.5 else 0.0
+    teeth = box(u, v, -0.2, 0.5, -0.12, 0.72) + box(u, v, 0.12, 0.5, 0.2, 0.72) + box(u, v, -0.04, 0.5, 0.04, 0.72)
+    return clamp01(head - eyes - nose - teeth)
+
+
 def bullet_icon(u, v):
     return clamp01(box(u, v, -0.25, -0.2, 0.25, 0.8) + disc(u, v + 0.2, 0.25))
 
@@ -238,6 +259,9 @@ def main():
     shape("icoDropDown", 96, drop_icon)
     shape("icoShoot", 96, shoot_icon)
     shape("icoDownUp", 96, crouch_icon)
+    shape("icoCrouch", 96, crouch_down_icon)
+    shape("icoStand", 96, stand_up_icon)
+    shape("icoSkull", 96, skull_icon)
     shape("icoBullet", 64, bullet_icon)
     shape("icoShowMe", 96, show_me_icon)
     shape("IcoCamera", 96, camera_icon)

@@ -10,7 +10,11 @@
 //     "components": [ { "type": "Door", "Lock": "KeyRed", ... } ],
 //     "children": [ OBJECT, ... ] }
 // With "prefab", the listed components override fields of the prefab's components of the same
-// type (or are added when the prefab has none), and children are appended.
+// type (or are added when the prefab has none). A child entry named like one of the prefab's own
+// children (and without a "prefab" of its own) changes that child the same way, at any depth:
+//   { "name": "FPSController", "prefab": "Player/FPSController",
+//     "children": [ { "name": "FPSimpulse", "position": [0, 0.5, 1] } ] }
+// Other child entries are appended as new children.
 // Object references are names or paths, resolved after the whole file is built: first inside
 // the file, then (for prefabs made at run time) in the scene.
 #pragma once

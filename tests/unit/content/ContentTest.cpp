@@ -94,6 +94,38 @@ TEST_F(ContentTest, BuildsObjectsFieldsPrefabsAndLateReferences) {
   EXPECT_EQ(content->SpawnCounts()["Props/door"], 1);
 }
 
+TEST_F(ContentTest, SceneChangesPrefabChildrenByNameAndAppendsOthers) {
+  Write("resources/Props/rig.json",
+        R"({"name": "rig", "children": [
+              {"name": "head", "position": [0, 1, 0], "components": [{"type": "Lock", "Angle": 10}],
+               "children": [{"name": "eye", "position": [0, 0.1, 0]}]},
+              {"name": "hand", "position": [0.3, 0, 0]}]})");
+  Write("scenes/s.json", R"({"objects": [
+    {"name": "Player", "prefab": "Props/rig", "children": [
+      {"name": "head", "components": [{"type": "Lock", "Key": "KeyDark"}],
+       "children": [{"name": "eye", "position": [0, 0.2, 0]}, {"name": "lamp"}]},
+      {"name": "extra"},
+      {"name": "door", "prefab": "Props/door"}]},
+    {"name": "Plain", "children": [{"name": "a"}, {"name": "a"}]}
+  ]})");
+  world.LoadSceneNow("s");
+  Transform& player = world.Find("Player")->transform();
+  ASSERT_EQ(player.children().size(), 4u) << "head and hand changed or kept, extra and door added";
+  Transform* head = player.Find("head");
+  ASSERT_NE(head, nullptr);
+  EXPECT_FLOAT_EQ(head->localPosition().y, 1.0f) << "what the scene leaves out stays as the prefab has it";
+  auto* lock = head->gameObject().GetComponent<Lock>();
+  EXPECT_EQ(lock->Angle, 10);
+  EXPECT_EQ(lock->Key, "KeyDark");
+  EXPECT_EQ(head->gameObject().components().size(), 1u) << "the component is changed, not added";
+  ASSERT_EQ(head->children().size(), 2u);
+  EXPECT_FLOAT_EQ(head->Find("eye")->localPosition().y, 0.2f) << "changed two levels down";
+  EXPECT_NE(head->Find("lamp"), nullptr);
+  EXPECT_FLOAT_EQ(player.Find("hand")->localPosition().x, 0.3f);
+  EXPECT_EQ(world.Find("Plain")->transform().children().size(), 2u)
+      << "outside a prefab, children of one name are all made";
+}
+
 struct Broken {
   const char* scene;     // the objects list of the file (or the whole text when raw)
   const char* expected;  // a part of the message
@@ -134,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                "Lock.Spawns: unknown resource \"Props/window\""},
         Broken{R"({"name": "Room", "prefab": "Props/missing"})", "Room: unknown resource \"Props/missing\""},
         Broken{R"({"name": "Room", "positon": [0, 0, 0]})", "Room: unknown key \"positon\""},
+        Broken{R"({"name": "Room", "prefab": "Props/door", "children": [{"name": "handle", "positon": [0, 0, 0]}]})",
+               "scenes/bad.json: Room/handle: unknown key \"positon\""},
         Broken{R"({"name": "Room", "components": [{"type": "Lock", "Spawns": ["../../etc/passwd"]}]})",
                "unknown resource"}));
 

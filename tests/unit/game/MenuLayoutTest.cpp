@@ -1,6 +1,7 @@
-// Every menu screen and panel, in each of the six languages and on three screen shapes: no text
-// overflows its box, nothing lies off screen or under the banner strip, and every button that
-// should take a press takes it at its centre (nothing drawn over it catches the pointer).
+// Every menu screen and panel and the level HUD, in each of the six languages and on three
+// screen shapes: no text overflows its box, nothing lies off screen or under the banner strip,
+// and every button that should take a press takes it at its centre (nothing drawn over it
+// catches the pointer).
 //
 // The glyph renderer is not part of this build, so widths are estimated generously from Noto
 // Sans advances (capitals 0.76 em, wide letters up to 1 em, CJK and symbols 1 em, bold 6% wider)
@@ -217,6 +218,17 @@ TEST_F(MenuLayout, EveryScreenFitsEveryLanguageAndShape) {
            ShowUnderCanvas(std::string("UI/") + icon, icon);
        }},
       {"finish", "final", "Canvas", nullptr},
+      {"level HUD with every icon up", "test_rig", "Canvas",
+       [](MenuLayout& t) {
+         // The icons MeHuman shows with the stun gun in hand, and those the game makes on the
+         // way: the can icon, the leave icon of a hiding place, the mode icon and an info box.
+         for (const char* icon : {"IcoDropDown", "IcoShoot", "IcoBullet", "CanvasBlood"})
+           t.world.Find(icon, false)->SetActive(true);
+         ShowUnderCanvas("UI/IcoBankaEnergy", "IcoBankaEnergy");
+         ShowUnderCanvas("UI/icoShowMe", "icoShowMe");
+         ShowUnderCanvas("UI/icoGhost", "icoGhost");
+         ShowInfoBox("You found an energy drink. Drink increases the speed.");
+       }},
   };
   const char* languages[] = {"English", "Russian", "German", "Spanish", "Turkish", "Japanese"};
   const glm::vec2 shapes[] = {{1920, 1080}, {2340, 1080}, {2048, 1536}};

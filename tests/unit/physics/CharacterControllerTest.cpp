@@ -125,19 +125,25 @@ TEST_F(CharacterControllerTest, PushesItselfOutOfGeometryItStartsIn) {
   EXPECT_TRUE(c.z < 0.0f - 0.4f + 0.01f || c.y - 0.9f > 0.99f) << c.x << " " << c.y << " " << c.z;
 }
 
-TEST_F(CharacterControllerTest, ItsOwnPartsNeverStandInItsWay) {
-  GameObject* p = Player({0, 0, 0}, {0, -1, 2});
-  // The head the pursuers' sight aims at: a sphere sticking out of the top of the capsule.
+TEST_F(CharacterControllerTest, ItsOwnPartsNeverPushItAside) {
+  // The player's head collider pokes out of the top of the capsule (the pursuers' sight aims at
+  // it); the capsule must walk straight and stand up in place anyway.
+  GameObject* p = Player({0, 0, 0}, {0, -2, 4});
   GameObject* head = world.CreateDetached("PlayerHead", &p->transform());
   head->transform().SetLocalPosition({0, 0.8f, 0});
   head->AddComponent<SphereCollider>()->radius = 0.3f;
   world.Introduce({head});
   Steps(50);
-  const glm::vec3 f = Feet(p);
-  EXPECT_NEAR(f.x, 0.0f, 1e-3f);
-  EXPECT_NEAR(f.z, 2.0f, 0.02f);
-  EXPECT_NEAR(f.y, 0.0f, 0.03f);
-  EXPECT_EQ(Controller(p).collisionFlags, kCollisionBelow);
+  EXPECT_NEAR(Feet(p).x, 0.0f, 1e-4f);
+  EXPECT_NEAR(Feet(p).z, 4.0f, 0.05f);
+  p->GetComponent<Walker>()->velocity = {0, -2, 0};
+  Controller(p).SetEnabled(false);
+  p->transform().Translate({0, 1.0f, 0});
+  Controller(p).SetEnabled(true);
+  Steps(50);
+  EXPECT_NEAR(Feet(p).x, 0.0f, 1e-4f);
+  EXPECT_NEAR(Feet(p).y, 0.0f, 0.03f);
+  EXPECT_NEAR(Feet(p).z, 4.0f, 0.05f);
 }
 
 // Counts the colliders the controller reports touching.

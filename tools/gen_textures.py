@@ -157,15 +157,6 @@ def stand_up_icon(u, v):
     return crouch_down_icon(u, -v)
 
 
-def skull_icon(u, v):
-    """A skull: the knock-down counter."""
-    head = disc(u, v + 0.12, 0.62) + box(u, v, -0.34, 0.2, 0.34, 0.72)
-    eyes = disc(u + 0.25, v + 0.05, 0.16) + disc(u - 0.25, v + 0.05, 0.16)
-    nose = 1.0 if 0.18 <= v <= 0.38 and abs(u) <= (v - 0.18) * 0.5 else 0.0
-    teeth = box(u, v, -0.2, 0.5, -0.12, 0.72) + box(u, v, 0.12, 0.5, 0.2, 0.72) + box(u, v, -0.04, 0.5, 0.04, 0.72)
-    return clamp01(head - eyes - nose - teeth)
-
-
 def bullet_icon(u, v):
     return clamp01(box(u, v, -0.25, -0.2, 0.25, 0.8) + disc(u, v + 0.2, 0.25))
 
@@ -261,7 +252,6 @@ def main():
     shape("icoDownUp", 96, crouch_icon)
     shape("icoCrouch", 96, crouch_down_icon)
     shape("icoStand", 96, stand_up_icon)
-    shape("icoSkull", 96, skull_icon)
     shape("icoBullet", 64, bullet_icon)
     shape("icoShowMe", 96, show_me_icon)
     shape("IcoCamera", 96, camera_icon)

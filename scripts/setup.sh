@@ -9,7 +9,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libopenal-dev libcurl4-openssl-dev libstb-dev libcli11-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri python3
 )
 
 missing=()

@@ -34,7 +34,7 @@ RESOURCES = {
     "soundHuman/SoundSvist": "whistle",
 }
 # Clips that level content plays on its own sources (loops, ambience).
-EXTRA_CLIPS = ["footsteps", "footsteps_dog", "crickets", "lamp_hum", "engine"]
+EXTRA_CLIPS = ["footsteps", "footsteps_dog", "crickets", "lamp_hum", "car_engine"]
 
 rng = random.Random(7)
 
@@ -245,12 +245,11 @@ CLIPS = {
                                        env([s * (0.5 + 0.5 * math.sin(2 * math.pi * 30 * i / RATE))
                                             for i, s in enumerate(tone(4200 + rng.uniform(-200, 200), 0.18))], 0.01, release=0.03)))
                               for k in range(4)]) + silence(0.2),
+    # the escaping car's engine, a loop: tones only, so it draws nothing from rng
+    "car_engine": lambda: lowpass(mix((0.6, tone(48, 2.0, "saw", vibrato=0.02, vib_rate=9.0)),
+                                      (0.4, tone(96, 2.0, "square", vibrato=0.02, vib_rate=9.0)),
+                                      (0.2, tone(144, 2.0))), 600),
     "lamp_hum": lambda: mix((0.5, tone(100, 1.0)), (0.2, tone(200, 1.0)), (0.1, tone(300, 1.0))),
-    # A car engine's idle: a low saw pulsed by the firing rate; whole cycles in one second, so
-    # it loops without a click.
-    "engine": lambda: lowpass(mix((0.7, [s * (0.6 + 0.4 * math.sin(2 * math.pi * 12 * i / RATE))
-                                         for i, s in enumerate(tone(48, 1.0, "saw"))]),
-                                  (0.4, tone(96, 1.0, "square"))), 700),
 }
 
 

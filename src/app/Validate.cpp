@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/Engine.h"
+#include "app/bootstrap/Engine.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/GameObject.h"
 
@@ -18,6 +18,10 @@ bool Validate(Engine& engine) {
   for (const std::string& name : scenes) {
     try {
       engine.FreshProcess(engine.options().dataDir);
+      for (const std::string& unmet : engine.content().CheckScene(name)) {
+        std::printf("%s\n", unmet.c_str());
+        ++problems;
+      }
       engine.world().LoadSceneNow(name);
       // A few frames run the creation steps and the first per-frame steps of every behaviour.
       for (int i = 0; i < 3; ++i) engine.world().Frame(1.0f / 60.0f);

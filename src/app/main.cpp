@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Engine.h"
+#include "app/bootstrap/Engine.h"
 #include "app/Validate.h"
 #include "app/windowed/WindowedRun.h"
 #include "app/scenario/Runner.h"
@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
   std::string dataDir, scene, screenshot, contentDir = MV_CONTENT_DIR;
   std::vector<std::string> scripts;
   int frames = -1;
+  std::string size;
   cli.add_flag("--headless", headless, "Run without a window (scripts, tests)");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (default: the clock; scripts: 1)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file and settings");
@@ -78,6 +79,15 @@ int main(int argc, char** argv) {
   cli.add_flag("--validate", validate, "Check every scene's content and exit");
   cli.add_flag("--log", log, "Debug log on standard error");
   cli.add_option("--content", contentDir, "Content folder");
+  cli.add_option("--size", size, "Window size WIDTHxHEIGHT (default 1280x720), e.g. 2340x1080 for a tall phone")
+      ->check([](const std::string& s) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        return std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && x == 'x' && w >= 320 &&
+                       h >= 240 && w <= 8192 && h <= 8192
+                   ? std::string()
+                   : std::string("expected WIDTHxHEIGHT, each 320 (240) to 8192");
+      });
   CLI11_PARSE(cli, argc, argv);
 
   Log::SetEnabled(log);
@@ -96,11 +106,11 @@ int main(int argc, char** argv) {
     const std::string first = scene.empty() ? app::kFirstScene : scene;
     if (options.headless) return RunHeadless(engine, first, frames < 0 ? 60 : frames);
     app::WindowedOptions windowed;
-    windowed.contentDir = contentDir;
     windowed.scene = first;
     windowed.screenshot = screenshot;
     windowed.frames = frames < 0 ? 0 : frames;
-    return app::RunWindowed(windowed);
+    if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &windowed.width, &windowed.height);
+    return app::RunWindowed(engine, windowed);
   } catch (const ContentError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 3;

@@ -65,7 +65,7 @@ def escape_car():
     root = car.car("BMWX54", (-4.0, GROUND_Y, 0.0), 90, wheels, lights_on=True)
     root.tag = "Player"
     root.add({"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-             {"type": "AudioSource", "clip": "engine", "loop": True, "playOnAwake": True, "volume": 0.8})
+             {"type": "AudioSource", "clip": "car_engine", "loop": True, "playOnAwake": True})
     for x in (-0.6, 0.6):
         root.child(Node("headlightBeam", (x, 0.82, 2.2), (6, 0, 0)).add(
             light("spot", (1.0, 0.92, 0.75), 3.0, 28.0, spot_angle=50.0)))

@@ -13,7 +13,6 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Teleport.h"
 #include "engine/core/World.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -287,40 +286,6 @@ const bool registered = [] {
     Input::AddLookDelta({float(Number(r, l, r.Evaluate(l, l.args[0]))),
                          float(Number(r, l, r.Evaluate(l, l.args[1])))});
     r.Frame();
-  });
-
-  RegisterCommand("put", [](Runner& r, const Line& l) {
-    // put OBJECT (X, Y, Z) | put OBJECT at OTHER [(DX, DY, DZ)]
-    const bool at = l.args.size() >= 3 && l.args[1].text == "at";
-    if (!(l.args.size() == 2 || (at && l.args.size() <= 4)))
-      r.Error(l, "usage: put OBJECT (X, Y, Z) | put OBJECT at OTHER [(DX, DY, DZ)]");
-    auto vec3 = [&](const Token& t) {
-      Value v = r.Evaluate(l, t);
-      if (!std::holds_alternative<glm::vec3>(v)) r.Error(l, "expected (X, Y, Z)");
-      return std::get<glm::vec3>(v);
-    };
-    glm::vec3 target{0.0f};
-    if (at) {
-      const glm::vec3 offset = l.args.size() == 4 ? vec3(l.args[3]) : glm::vec3(0.0f);
-      GameObject* other = r.Object(l, l.args[2]);
-      if (!other) return;
-      target = other->transform().position() + offset;
-    } else {
-      target = vec3(l.args[1]);
-    }
-    if (GameObject* o = r.Object(l, l.args[0])) Teleport(*o, target);
-  });
-  RegisterCommand("turn", [](Runner& r, const Line& l) {
-    r.ExpectArgs(l, 2, 2, "turn OBJECT YAW");
-    const float yaw = float(Number(r, l, r.Evaluate(l, l.args[1])));
-    GameObject* o = r.Object(l, l.args[0]);
-    if (!o) return;
-    glm::vec3 e = o->transform().eulerAngles();
-    e.y = yaw;
-    o->transform().SetEulerAngles(e);
-    // Components that steer the object's facing (the player's look) follow the new yaw.
-    for (auto& c : o->components())
-      if (auto* t = dynamic_cast<Turnable*>(c.get())) t->TurnTo(yaw);
   });
 
   RegisterCommand("set", [](Runner& r, const Line& l) {

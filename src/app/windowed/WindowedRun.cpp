@@ -1,5 +1,7 @@
 #include "app/windowed/WindowedRun.h"
 
+#include "app/bootstrap/Engine.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -33,7 +35,7 @@ void PlaceListener() {
 
 }  // namespace
 
-int RunWindowed(const WindowedOptions& options, WindowedStats* stats) {
+int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* stats) {
   std::string error;
   platform::WindowOptions wo;
   wo.width = options.width;
@@ -45,13 +47,11 @@ int RunWindowed(const WindowedOptions& options, WindowedStats* stats) {
     return 3;
   }
   auto renderer = CreateGlRenderer();
+  renderer->SetRenderScale(options.renderScale);
   AudioDevice::Open();
   int code = 0;
   {
-    Content content(options.contentDir);
-    World world;
-    InstallSystems(world, EngineConfig{false});
-    world.SetSceneBuilder([&content](World& w, const std::string& name) { content.BuildScene(w, name); });
+    World& world = engine.world();
     ChooseLanguage(options.language);
     try {
       world.LoadSceneNow(options.scene);

@@ -7,8 +7,9 @@
 
 namespace mv::app {
 
+class Engine;
+
 struct WindowedOptions {
-  std::string contentDir = "content";
   std::string scene = "Policy";  // the scene the game opens on
   std::string screenshot;        // with frames > 0: write this PNG after the frames and exit
   int frames = 0;                // 0: run until the window closes
@@ -16,6 +17,7 @@ struct WindowedOptions {
   int width = 1280;
   int height = 720;
   bool vsync = true;
+  float renderScale = 1.0f;      // resolution of the 3D view relative to the window (0.25..1)
   bool printStats = false;       // frames per second and draw calls on exit
 };
 
@@ -26,6 +28,7 @@ struct WindowedStats {
 };
 
 // Returns the process exit code: 0, 1 for a content or screenshot error, 3 without a display.
-int RunWindowed(const WindowedOptions& options, WindowedStats* stats = nullptr);
+// The engine's World and content serve the run; the engine must not be headless.
+int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* stats = nullptr);
 
 }  // namespace mv::app

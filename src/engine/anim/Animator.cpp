@@ -42,10 +42,12 @@ void Animator::Fields(FieldVisitor& v) {
   if (on != enabled()) SetEnabled(on);
   v("controller", controller);
   v("speed", speed);
+  v("startFlags", startFlags);
 }
 
 void Animator::Awake() {
   controller_ = &AnimatorController::Get(controller);
+  for (const std::string& flag : startFlags) flags_[flag] = true;
   Enter(controller_->defaultState, false);
 }
 
@@ -80,8 +82,8 @@ void Animator::Enter(int state, bool byFlag) {
   state_ = state;
   enteredByFlag_ = byFlag;
   time_ = 0.0f;
-  // Events at time 0 fire on the first evaluation.
-  FireEvents(-1.0f, 0.0f);
+  // Events at time 0 fire as the state is entered.
+  FireEvents(-1e-4f, 0.0f);
 }
 
 void Animator::FireEvents(float from, float to) {

@@ -32,6 +32,7 @@ class Animator : public Component {
   MV_COMPONENT(Animator)
   std::string controller;
   float speed = 1.0f;
+  std::vector<std::string> startFlags;  // flags switched on when the animator is created
 
   void Fields(FieldVisitor& v) override;
   static void Methods(MethodList<Animator>& m) { m("Play", &Animator::Play); }

@@ -78,7 +78,7 @@ void Face(Builder& b, Transform* head, glm::vec4 skin, float size) {
 }
 
 void Granny(Builder& b) {
-  const glm::vec4 dress{0.16f, 0.12f, 0.17f, 1.0f}, skin{0.86f, 0.70f, 0.60f, 1.0f};
+  const glm::vec4 dress{0.2f, 0.14f, 0.22f, 1.0f}, skin{0.86f, 0.70f, 0.60f, 1.0f};
   const glm::vec4 shawl{0.35f, 0.28f, 0.30f, 1.0f}, hair{0.78f, 0.78f, 0.76f, 1.0f};
   Transform* hips = b.Bone("Hips", nullptr, {0, 0.8f, 0});
   b.Part("Skirt", hips, "cylinder", {0, -0.36f, 0}, {0.5f, 0.36f, 0.44f}, dress);
@@ -87,7 +87,7 @@ void Granny(Builder& b) {
   Transform* spine = b.Bone("Spine", hips, {0, 0.02f, 0}, {28, 0, 0});
   b.Part("Torso", spine, "capsule", {0, 0.26f, 0}, {0.36f, 0.24f, 0.26f}, dress);
   b.Part("Shawl", spine, "cube", {0, 0.42f, -0.02f}, {0.42f, 0.12f, 0.28f}, shawl);
-  b.Part("Apron", spine, "cube", {0, 0.08f, 0.12f}, {0.24f, 0.3f, 0.03f}, {0.45f, 0.42f, 0.36f, 1});
+  b.Part("Apron", spine, "cube", {0, 0.08f, 0.12f}, {0.24f, 0.3f, 0.03f}, {0.62f, 0.58f, 0.5f, 1});
   Transform* head = b.Bone("Head", spine, {0, 0.52f, 0.04f}, {-22, 0, 0});
   Face(b, head, skin, 0.22f);
   b.Part("Hair", head, "sphere", {0, 0.15f, -0.025f}, {0.235f, 0.22f, 0.23f}, hair);

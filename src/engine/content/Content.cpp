@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -222,17 +223,9 @@ class Builder {
 
   GameObject* Object(const json& j, Transform* parent, const std::string& file,
                      const std::string& parentPath, int depth) {
-    const std::string nameForPath =
-        j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
-                                                                      : "(unnamed)";
-    const std::string path = parentPath.empty() ? nameForPath : parentPath + "/" + nameForPath;
-    const std::string where = fmt::format("{}: {}", file, path);
-    if (!j.is_object()) throw ContentError(fmt::format("{}: expected an object, got {}", where, JsonKind(j)));
-    for (auto it = j.begin(); it != j.end(); ++it)
-      if (!kObjectKeys.count(it.key()))
-        throw ContentError(fmt::format("{}: unknown key \"{}\"", where, it.key()));
-
+    const std::string where = Where(j, file, parentPath);
     GameObject* o = nullptr;
+    bool fromPrefab = false;
     if (auto p = j.find("prefab"); p != j.end()) {
       if (!p->is_string()) throw ContentError(fmt::format("{}: prefab: expected a resource path", where));
       const std::string prefab = p->get<std::string>();
@@ -242,49 +235,100 @@ class Builder {
         throw ContentError(fmt::format("{}: unknown resource \"{}\"", where, prefab));
       const json& pj = b_.content.LoadResourceFor(prefab, where);
       o = Object(pj, parent, "resources/" + prefab + ".json", parentPath, depth + 1);
+      fromPrefab = true;
     } else {
       o = b_.world.CreateDetached("GameObject", parent);
       b_.made.emplace_back(o);
     }
+    Apply(j, *o, file, parentPath, where, depth, fromPrefab);
+    return o;
+  }
 
+ private:
+  // The object's place for messages; also checks that it is an object with known keys.
+  static std::string Where(const json& j, const std::string& file, const std::string& parentPath) {
+    const std::string nameForPath =
+        j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
+                                                                      : "(unnamed)";
+    const std::string path = parentPath.empty() ? nameForPath : parentPath + "/" + nameForPath;
+    const std::string where = fmt::format("{}: {}", file, path);
+    if (!j.is_object()) throw ContentError(fmt::format("{}: expected an object, got {}", where, JsonKind(j)));
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (!kObjectKeys.count(it.key()))
+        throw ContentError(fmt::format("{}: unknown key \"{}\"", where, it.key()));
+    return where;
+  }
+
+  // The keys of `j` applied to `o`. In an object that a prefab made (`fromPrefab`), a child
+  // entry named like one of the prefab's own children changes that child, at any depth; other
+  // entries are new children.
+  void Apply(const json& j, GameObject& o, const std::string& file, const std::string& parentPath,
+             const std::string& where, int depth, bool fromPrefab) {
     if (auto it = j.find("name"); it != j.end()) {
       if (!it->is_string()) throw ContentError(fmt::format("{}: name: expected a string", where));
-      o->SetName(it->get<std::string>());
+      o.SetName(it->get<std::string>());
     }
     if (auto it = j.find("tag"); it != j.end()) {
       if (!it->is_string()) throw ContentError(fmt::format("{}: tag: expected a string", where));
-      o->SetTag(it->get<std::string>());
+      o.SetTag(it->get<std::string>());
     }
     if (auto it = j.find("active"); it != j.end()) {
       if (!it->is_boolean()) throw ContentError(fmt::format("{}: active: expected true or false", where));
-      o->SetActive(it->get<bool>());
+      o.SetActive(it->get<bool>());
     }
-    Transform& t = o->transform();
+    Transform& t = o.transform();
     t.SetLocalPosition(ReadVec3(j, "position", where, t.localPosition()));
     if (j.contains("rotation")) t.SetLocalEulerAngles(ReadVec3(j, "rotation", where, {}));
     t.SetLocalScale(ReadVec3(j, "scale", where, t.localScale()));
 
     if (auto it = j.find("components"); it != j.end()) {
       if (!it->is_array()) throw ContentError(fmt::format("{}: components: expected a list", where));
-      for (const json& cj : *it) Components(cj, *o, where);
+      // Components already there (from a prefab); each listed one of the same type overrides
+      // one of them, in order, and the rest are added (an object may carry two colliders).
+      std::vector<Component*> existing;
+      for (auto& c : o.components()) existing.push_back(c.get());
+      for (const json& cj : *it) Components(cj, o, where, existing);
     }
     if (auto it = j.find("children"); it != j.end()) {
       if (!it->is_array()) throw ContentError(fmt::format("{}: children: expected a list", where));
-      const std::string myPath = parentPath.empty() ? o->name() : parentPath + "/" + o->name();
-      for (const json& cj : *it) Object(cj, &t, file, myPath, depth);
+      const std::string myPath = parentPath.empty() ? o.name() : parentPath + "/" + o.name();
+      std::vector<GameObject*> prefabChildren;
+      if (fromPrefab)
+        for (Transform* c : t.children()) prefabChildren.push_back(&c->gameObject());
+      for (const json& cj : *it) {
+        if (GameObject* same = SameNamed(prefabChildren, cj))
+          Apply(cj, *same, file, myPath, Where(cj, file, myPath), depth, true);
+        else
+          Object(cj, &t, file, myPath, depth);
+      }
     }
-    return o;
   }
 
- private:
-  void Components(const json& cj, GameObject& o, const std::string& where) {
+  // The prefab's child that a scene's child entry changes: the first of that name, unless the
+  // entry starts from a prefab of its own.
+  static GameObject* SameNamed(const std::vector<GameObject*>& children, const json& cj) {
+    if (!cj.is_object() || cj.contains("prefab")) return nullptr;
+    auto name = cj.find("name");
+    if (name == cj.end() || !name->is_string()) return nullptr;
+    for (GameObject* c : children)
+      if (c->name() == name->get<std::string>()) return c;
+    return nullptr;
+  }
+
+  void Components(const json& cj, GameObject& o, const std::string& where,
+                  std::vector<Component*>& existing) {
     if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
       throw ContentError(fmt::format("{}: a component needs a \"type\"", where));
     const std::string typeName = cj["type"].get<std::string>();
     const ComponentType* type = Registry::Get().FindComponent(typeName);
     if (!type) throw ContentError(fmt::format("{}: {}: unknown component", where, typeName));
-    // A prefab instance overrides the fields of the prefab's own component of that type.
-    Component* c = o.GetComponent(typeName);
+    Component* c = nullptr;
+    for (auto it = existing.begin(); it != existing.end(); ++it) {
+      if ((*it)->Type().name != typeName) continue;
+      c = *it;
+      existing.erase(it);
+      break;
+    }
     if (!c) c = o.AddComponent(*type);
     LoadVisitor v(cj, b_, *c, fmt::format("{}: {}", where, typeName));
     c->Fields(v);
@@ -391,7 +435,7 @@ const json& Content::LoadResourceFor(const std::string& path, const std::string&
   return *prefabCache_.emplace(path, std::move(j)).first->second;
 }
 
-void Content::BuildScene(World& world, const std::string& name) {
+std::vector<GameObject*> Content::BuildDetached(World& world, const std::string& name) {
   if (!SceneExists(name)) throw ContentError(fmt::format("content: no scene \"{}\"", name));
   const std::string file = "scenes/" + name + ".json";
   const json j = ParseFile(ScenePath(name), file);
@@ -402,22 +446,47 @@ void Content::BuildScene(World& world, const std::string& name) {
     Builder builder(b);
     for (const json& o : j["objects"]) b.roots.push_back(builder.Object(o, nullptr, file, "", 0));
   });
-  world.Introduce(b.roots);
+  return b.roots;
 }
 
-void Content::CheckScene(const std::string& name) {
-  World* w = World::Current();
-  Build b{*w, *this, {}, {}, {}};
-  if (!SceneExists(name)) throw ContentError(fmt::format("content: no scene \"{}\"", name));
-  const std::string file = "scenes/" + name + ".json";
-  const json j = ParseFile(ScenePath(name), file);
-  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
-    throw ContentError(fmt::format("{}: expected {{\"objects\": [...]}}", file));
-  Guarded(b, [&] {
-    Builder builder(b);
-    for (const json& o : j["objects"]) b.roots.push_back(builder.Object(o, nullptr, file, "", 0));
-  });
-  for (GameObject* r : b.roots) w->DestroyImmediate(r);
+void Content::BuildScene(World& world, const std::string& name) {
+  world.Introduce(BuildDetached(world, name));
+}
+
+std::vector<std::string> Content::CheckScene(const std::string& name) {
+  World& w = *World::Current();
+  const std::vector<GameObject*> roots = BuildDetached(w, name);
+  std::set<std::string> names, tags;
+  std::map<const ComponentType*, std::string> types;  // each type once, with one object using it
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    names.insert(o.name());
+    tags.insert(o.tag());
+    for (auto& c : o.components()) types.emplace(&c->Type(), o.Path());
+    for (Transform* child : o.transform().children()) walk(child->gameObject());
+  };
+  for (GameObject* r : roots) walk(*r);
+
+  std::vector<std::string> problems;
+  for (auto& [type, user] : types) {
+    if (!type->requires_) continue;
+    Needs needs(name);
+    type->requires_(needs);
+    for (const Needs::Item& item : needs.items()) {
+      bool met = false;
+      const char* what = "";
+      switch (item.kind) {
+        case Needs::Kind::Object: met = names.count(item.name) > 0; what = "object"; break;
+        case Needs::Kind::Tag: met = tags.count(item.name) > 0; what = "an object tagged"; break;
+        case Needs::Kind::Resource: met = ResourceExists(item.name); what = "resource"; break;
+        case Needs::Kind::Scene: met = SceneExists(item.name); what = "scene"; break;
+      }
+      if (!met)
+        problems.push_back(fmt::format("scenes/{}.json: {}: {} needs {} \"{}\"", name, user,
+                                       type->name, what, item.name));
+    }
+  }
+  for (GameObject* r : roots) w.DestroyImmediate(r);
+  return problems;
 }
 
 GameObject* Content::Instantiate(World& world, const std::string& resourcePath,

@@ -10,7 +10,11 @@
 //     "components": [ { "type": "Door", "Lock": "KeyRed", ... } ],
 //     "children": [ OBJECT, ... ] }
 // With "prefab", the listed components override fields of the prefab's components of the same
-// type (or are added when the prefab has none), and children are appended.
+// type (or are added when the prefab has none). A child entry named like one of the prefab's own
+// children (and without a "prefab" of its own) changes that child the same way, at any depth:
+//   { "name": "FPSController", "prefab": "Player/FPSController",
+//     "children": [ { "name": "FPSimpulse", "position": [0, 0.5, 1] } ] }
+// Other child entries are appended as new children.
 // Object references are names or paths, resolved after the whole file is built: first inside
 // the file, then (for prefabs made at run time) in the scene.
 #pragma once
@@ -20,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 
@@ -42,8 +47,9 @@ class Content {
   GameObject* Instantiate(World& world, const std::string& resourcePath,
                           const glm::vec3* position = nullptr, const glm::quat* rotation = nullptr);
 
-  // Parses and checks a file without keeping anything (the validator, tests).
-  void CheckScene(const std::string& name);
+  // Builds a scene without keeping it and checks what its behaviours need (their Requires
+  // lists): returns one line per unmet need. Broken files throw as when loading.
+  std::vector<std::string> CheckScene(const std::string& name);
 
   // Counts of instantiations per resource path since the last reset (scripts' `spawned.X`).
   std::map<std::string, int>& SpawnCounts() { return spawnCounts_; }
@@ -52,6 +58,9 @@ class Content {
   const nlohmann::json& LoadResourceFor(const std::string& path, const std::string& from);
 
  private:
+  // A scene's objects, built but not yet in the scene (no creation steps have run).
+  std::vector<GameObject*> BuildDetached(World& world, const std::string& name);
+
   std::filesystem::path root_;
   std::map<std::string, std::shared_ptr<nlohmann::json>> prefabCache_;
   std::map<std::string, int> spawnCounts_;

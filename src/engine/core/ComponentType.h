@@ -7,6 +7,7 @@
 //   static void Methods(MethodList<T>& m)   callable methods (button bindings, animation events)
 //   static void Statics(FieldVisitor& v)    class-wide static fields
 //   static void resetToProcessStart()       put the statics back to their process-start values
+//   static void Requires(Needs& n)          what it looks up by name, for the validator
 // A class with statics only (VariblesGlobal) uses MV_REGISTER_STATICS(Name).
 #pragma once
 
@@ -18,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Needs.h"
 #include "engine/core/Value.h"
 
 namespace mv {
@@ -37,6 +39,7 @@ struct ComponentType {
   std::vector<MethodInfo> methods;
   void (*statics)(FieldVisitor&) = nullptr;
   void (*reset)() = nullptr;
+  void (*requires_)(Needs&) = nullptr;  // scene objects, tags and resources it looks up
 
   const MethodInfo* FindMethod(std::string_view method) const;
 };
@@ -132,6 +135,7 @@ const ComponentType& TypeOf() {
     }
     if constexpr (requires(FieldVisitor& v) { T::Statics(v); }) t->statics = &T::Statics;
     if constexpr (requires { T::resetToProcessStart(); }) t->reset = &T::resetToProcessStart;
+    if constexpr (requires(Needs& n) { T::Requires(n); }) t->requires_ = &T::Requires;
     // Abstract bases (Collider) are known for type checks but cannot be named in content.
     if constexpr (!std::is_abstract_v<T>) Registry::Get().Add(*t);
     return t;

@@ -9,6 +9,12 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+  if (inScene_) world_->Unindex(*this);
+  name_ = std::move(name);
+  if (inScene_) world_->Index(*this);
+}
+
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

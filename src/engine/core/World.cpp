@@ -67,6 +67,7 @@ void World::Introduce(const std::vector<GameObject*>& batch) {
     for (GameObject* o : subtree) {
       if (o->inScene_) continue;
       o->inScene_ = true;
+      Index(*o);
       for (auto& c : o->components_) Attach(c.get());
     }
     const Transform* p = root->transform_.parent_;
@@ -118,8 +119,15 @@ void World::RunCreation(std::vector<Component*>& wokeRaw, std::vector<Component*
   // Callbacks may destroy anything, so hold handles, not pointers.
   std::vector<Ref<Component>> woke(wokeRaw.begin(), wokeRaw.end());
   std::vector<Ref<Component>> changed(changedRaw.begin(), changedRaw.end());
-  const bool outer = !creating_;
-  creating_ = true;
+  // Restores the flag even when a creation step throws (a content error stops the load).
+  struct CreatingScope {
+    bool& flag;
+    bool outer;
+    explicit CreatingScope(bool& f) : flag(f), outer(!f) { flag = true; }
+    ~CreatingScope() {
+      if (outer) flag = false;
+    }
+  } scope(creating_);
   for (auto& r : woke) {
     Component* c = r.Get();
     if (!c || c->awoken_ || !c->owner_->activeInHierarchy_) continue;
@@ -142,7 +150,6 @@ void World::RunCreation(std::vector<Component*>& wokeRaw, std::vector<Component*
     c->startedFrame_ = time_.frameCount;
     c->Start();
   }
-  if (outer) creating_ = false;
 }
 
 void World::RefreshActive(GameObject& o) {
@@ -230,6 +237,7 @@ void World::DestroyImmediate(GameObject* object) {
   }
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     GameObject* o = *it;
+    if (o->inScene_) Unindex(*o);
     o->transform_.children_.clear();
     const size_t idx = o->ownedIndex_;
     assert(owned_[idx].get() == o);
@@ -313,14 +321,6 @@ void World::Clear() {
 
 namespace {
 
-GameObject* FindDepthFirst(GameObject& o, std::string_view name, bool activeOnly) {
-  if (o.IsBeingFreed()) return nullptr;
-  if (o.name() == name && (!activeOnly || o.activeInHierarchy())) return &o;
-  for (Transform* c : o.transform().children())
-    if (GameObject* f = FindDepthFirst(c->gameObject(), name, activeOnly)) return f;
-  return nullptr;
-}
-
 void Walk(GameObject& o, const std::function<void(GameObject&)>& fn) {
   fn(o);
   // Index loop: fn must not restructure the tree, but reading sizes fresh costs nothing.
@@ -330,12 +330,43 @@ void Walk(GameObject& o, const std::function<void(GameObject&)>& fn) {
 
 }  // namespace
 
+void World::Index(GameObject& o) { byName_[o.name()].push_back(&o); }
+
+void World::Unindex(GameObject& o) {
+  auto it = byName_.find(o.name());
+  if (it == byName_.end()) return;
+  auto& list = it->second;
+  list.erase(std::remove(list.begin(), list.end(), &o), list.end());
+  if (list.empty()) byName_.erase(it);
+}
+
+namespace {
+
+// Position in scene order: the root's index, then each level's sibling index.
+std::vector<size_t> OrderKey(const GameObject& o) {
+  std::vector<size_t> key;
+  for (const Transform* t = &o.transform(); t; t = t->parent()) key.push_back(t->GetSiblingIndex());
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+}  // namespace
+
+bool World::BeforeInSceneOrder(const GameObject& a, const GameObject& b) const {
+  return OrderKey(a) < OrderKey(b);
+}
+
 GameObject* World::Find(std::string_view nameOrPath, bool activeOnly) const {
   const size_t slash = nameOrPath.find('/');
   if (slash == std::string_view::npos) {
-    for (GameObject* r : roots_)
-      if (GameObject* f = FindDepthFirst(*r, nameOrPath, activeOnly)) return f;
-    return nullptr;
+    auto it = byName_.find(std::string(nameOrPath));
+    if (it == byName_.end()) return nullptr;
+    GameObject* best = nullptr;
+    for (GameObject* o : it->second) {
+      if (o->IsBeingFreed() || (activeOnly && !o->activeInHierarchy())) continue;
+      if (!best || BeforeInSceneOrder(*o, *best)) best = o;
+    }
+    return best;
   }
   const std::string_view first = nameOrPath.substr(0, slash);
   const std::string_view rest = nameOrPath.substr(slash + 1);
@@ -350,9 +381,12 @@ GameObject* World::Find(std::string_view nameOrPath, bool activeOnly) const {
 
 std::vector<GameObject*> World::FindAll(std::string_view name, bool activeOnly) const {
   std::vector<GameObject*> out;
-  ForEach([&](GameObject& o) {
-    if (o.name() == name && (!activeOnly || o.activeInHierarchy())) out.push_back(&o);
-  });
+  auto it = byName_.find(std::string(name));
+  if (it == byName_.end()) return out;
+  for (GameObject* o : it->second)
+    if (!o->IsBeingFreed() && (!activeOnly || o->activeInHierarchy())) out.push_back(o);
+  std::sort(out.begin(), out.end(),
+            [this](GameObject* a, GameObject* b) { return BeforeInSceneOrder(*a, *b); });
   return out;
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -111,6 +112,11 @@ class World {
   friend class Transform;
   friend class Component;
 
+  // Look-ups by name go through an index of the objects in the scene.
+  void Index(GameObject& o);
+  void Unindex(GameObject& o);
+  bool BeforeInSceneOrder(const GameObject& a, const GameObject& b) const;
+
   void Attach(Component* c);
   void Detach(Component* c);
   void RefreshActive(GameObject& root);
@@ -123,6 +129,7 @@ class World {
   void DoPendingSceneLoad();
 
   std::vector<GameObject*> roots_;
+  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
   std::vector<std::unique_ptr<GameObject>> owned_;  // every object, any depth
   std::vector<Component*> updateList_, lateList_, fixedList_;
   bool listsDirty_ = false;

@@ -1,119 +1,97 @@
 #include "engine/nav/NavBuild.h"
 
-#include <DetourNavMeshBuilder.h>
-#include <Recast.h>
-
+#include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <cstring>
-#include <memory>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavTile.h"
+#include "engine/nav/NavTiles.h"
 
 namespace mv {
 namespace {
 
-constexpr unsigned short kWalkableFlag = 1;
-constexpr int kVertsPerPoly = 6;
 // Bumped whenever the bake itself changes, so that old cache files are never taken.
-constexpr uint64_t kBakeVersion = 1;
+constexpr uint64_t kBakeVersion = 2;
+// Detour's polygon references have 22 bits for the tile and the polygon within it.
+constexpr int kReferenceBits = 22;
+constexpr int kMaxTileBits = 14;
 
-struct Free {
-  void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
-  void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-  void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
-  void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-  void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, Free>;
+int BitsFor(int count) {
+  int bits = 0;
+  while ((1 << bits) < count) ++bits;
+  return bits;
+}
+
+// The triangles (three indices each) whose bounds reach each tile and its border, tile by tile
+// in rows of columns.
+std::vector<std::vector<int>> TrianglesByTile(const NavTileGrid& g, const float* verts, int ntris) {
+  std::vector<std::vector<int>> out(static_cast<size_t>(g.columns * g.rows));
+  const float width = float(g.config.tileSize) * g.config.cs;
+  // One cell more than the border, so that rounding never leaves out a triangle at the edge.
+  const float reach = float(g.config.borderSize + 1) * g.config.cs;
+  auto span = [&](float lo, float hi, float origin, int count, int& first, int& last) {
+    first = std::max(0, int(std::floor((lo - origin - reach) / width)));
+    last = std::min(count - 1, int(std::floor((hi - origin + reach) / width)));
+  };
+  for (int t = 0; t < ntris; ++t) {
+    const float* a = verts + 9 * t;
+    const float minX = std::min({a[0], a[3], a[6]}), maxX = std::max({a[0], a[3], a[6]});
+    const float minZ = std::min({a[2], a[5], a[8]}), maxZ = std::max({a[2], a[5], a[8]});
+    int x0, x1, z0, z1;
+    span(minX, maxX, g.origin[0], g.columns, x0, x1);
+    span(minZ, maxZ, g.origin[2], g.rows, z0, z1);
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) {
+        std::vector<int>& tile = out[size_t(z * g.columns + x)];
+        tile.insert(tile.end(), {3 * t, 3 * t + 1, 3 * t + 2});
+      }
+  }
+  return out;
+}
 
 }  // namespace
 
-std::vector<uint8_t> BuildNavMeshData(const std::vector<glm::vec3>& triangles, const NavBuildSettings& s) {
+std::vector<uint8_t> BuildNavMeshData(const std::vector<glm::vec3>& triangles, const NavBuildSettings& s,
+                                      int threads) {
   const int nverts = int(triangles.size() / 3 * 3);
   const int ntris = nverts / 3;
   if (ntris == 0) return {};
   const float* verts = &triangles[0].x;
-  std::vector<int> indices(static_cast<size_t>(nverts));
-  for (int i = 0; i < nverts; ++i) indices[size_t(i)] = i;
-
-  rcConfig cfg;
-  std::memset(&cfg, 0, sizeof(cfg));
-  cfg.cs = s.cellSize;
-  cfg.ch = s.cellHeight;
-  cfg.walkableSlopeAngle = s.agentMaxSlope;
-  cfg.walkableHeight = int(std::ceil(s.agentHeight / cfg.ch));
-  cfg.walkableClimb = int(std::floor(s.agentMaxClimb / cfg.ch));
-  cfg.walkableRadius = int(std::ceil(s.agentRadius / cfg.cs));
-  cfg.maxEdgeLen = int(s.edgeMaxLength / cfg.cs);
-  cfg.maxSimplificationError = s.edgeMaxError;
-  cfg.minRegionArea = int(s.regionMinSize * s.regionMinSize);
-  cfg.mergeRegionArea = int(s.regionMergeSize * s.regionMergeSize);
-  cfg.maxVertsPerPoly = kVertsPerPoly;
-  cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0.0f : cfg.cs * s.detailSampleDistance;
-  cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
-  rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
-  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-
-  rcContext ctx(false);
-  Owned<rcHeightfield> solid(rcAllocHeightfield());
-  if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return {};
-  std::vector<unsigned char> areas(size_t(ntris), 0);
-  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nverts, indices.data(), ntris, areas.data());
-  if (!rcRasterizeTriangles(&ctx, verts, nverts, indices.data(), areas.data(), ntris, *solid, cfg.walkableClimb))
-    return {};
-  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-
-  Owned<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-  if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return {};
-  solid.reset();
-  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return {};
-  if (!rcBuildDistanceField(&ctx, *chf)) return {};
-  if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return {};
-
-  Owned<rcContourSet> cset(rcAllocContourSet());
-  if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return {};
-  Owned<rcPolyMesh> pmesh(rcAllocPolyMesh());
-  if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return {};
-  Owned<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-  if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-    return {};
-  if (pmesh->npolys == 0) return {};
-  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = kWalkableFlag;
-
-  dtNavMeshCreateParams params;
-  std::memset(&params, 0, sizeof(params));
-  params.verts = pmesh->verts;
-  params.vertCount = pmesh->nverts;
-  params.polys = pmesh->polys;
-  params.polyAreas = pmesh->areas;
-  params.polyFlags = pmesh->flags;
-  params.polyCount = pmesh->npolys;
-  params.nvp = pmesh->nvp;
-  params.detailMeshes = dmesh->meshes;
-  params.detailVerts = dmesh->verts;
-  params.detailVertsCount = dmesh->nverts;
-  params.detailTris = dmesh->tris;
-  params.detailTriCount = dmesh->ntris;
-  params.walkableHeight = s.agentHeight;
-  params.walkableRadius = s.agentRadius;
-  params.walkableClimb = s.agentMaxClimb;
-  rcVcopy(params.bmin, pmesh->bmin);
-  rcVcopy(params.bmax, pmesh->bmax);
-  params.cs = cfg.cs;
-  params.ch = cfg.ch;
-  params.buildBvTree = true;
-  unsigned char* data = nullptr;
-  int size = 0;
-  if (!dtCreateNavMeshData(&params, &data, &size)) {
-    Log::Debug("nav: navmesh data could not be made ({} polygons, {} vertices)", pmesh->npolys, pmesh->nverts);
+  const NavTileGrid grid = MakeNavTileGrid(verts, nverts, s);
+  const int count = grid.columns * grid.rows;
+  const int tileBits = BitsFor(count);
+  if (tileBits > kMaxTileBits) {
+    Log::Debug("nav: a level of {} x {} tiles is too large for one navmesh", grid.columns, grid.rows);
     return {};
   }
-  std::vector<uint8_t> out(data, data + size);
-  dtFree(data);
-  return out;
+  const std::vector<std::vector<int>> tris = TrianglesByTile(grid, verts, ntris);
+
+  // Each worker takes the next tile not yet taken; every tile lands in its own slot, so the
+  // result is the same however many workers there are.
+  std::vector<std::vector<uint8_t>> built(static_cast<size_t>(count));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i; (i = next.fetch_add(1)) < count;)
+      built[size_t(i)] = BuildNavTile(grid, s, verts, nverts, tris[size_t(i)], i % grid.columns, i / grid.columns);
+  };
+  const int workers = std::clamp(threads > 0 ? threads : int(std::thread::hardware_concurrency()), 1, count);
+  {
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < workers; ++i) helpers.emplace_back(work);
+    work();
+  }
+
+  NavTiles out;
+  rcVcopy(out.params.orig, grid.origin);
+  out.params.tileWidth = out.params.tileHeight = float(grid.config.tileSize) * grid.config.cs;
+  out.params.maxTiles = 1 << tileBits;
+  out.params.maxPolys = 1 << (kReferenceBits - tileBits);
+  for (auto& t : built)
+    if (!t.empty()) out.tiles.push_back(std::move(t));
+  if (out.tiles.empty()) return {};
+  return PackNavTiles(out);
 }
 
 uint64_t NavGeometryHash(const std::vector<glm::vec3>& triangles, const NavBuildSettings& settings) {

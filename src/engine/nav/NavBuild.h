@@ -1,7 +1,9 @@
-// Baking a navmesh: Recast turns world-space triangles into Detour navmesh data, in one tile.
+// Baking a navmesh: Recast turns world-space triangles into Detour navmesh data.
 //
 // The agent dimensions are those of the game's pursuers; doorways (0.9 m and wider) stay
-// passable. The data can be written to disk as it is and handed to NavMesh::Load.
+// passable. The level is cut into square tiles that bake at the same time on several threads
+// and join into one navmesh; the result does not depend on the number of threads. The data can
+// be written to disk as it is and handed to NavMesh::Load.
 #pragma once
 
 #include <cstdint>
@@ -18,16 +20,19 @@ struct NavBuildSettings {
   float agentMaxClimb = 0.35f;  // a stair step
   float agentMaxSlope = 45.0f;  // degrees
   float regionMinSize = 4.0f;   // cells per side of the smallest kept island
-  float regionMergeSize = 20.0f;
   float edgeMaxLength = 12.0f;
   float edgeMaxError = 1.3f;
   float detailSampleDistance = 6.0f;
   float detailSampleMaxError = 1.0f;
+  // Cells per tile side (14.4 m at 0.15 m cells): smaller tiles bake faster in total but give
+  // paths more polygons to search.
+  int tileSize = 96;
 };
 
-// Detour navmesh data for the triangles (three points each); empty when nothing is walkable.
+// Navmesh data for the triangles (three points each); empty when nothing is walkable.
+// `threads` 0 means one per processor core.
 std::vector<uint8_t> BuildNavMeshData(const std::vector<glm::vec3>& triangles,
-                                      const NavBuildSettings& settings = {});
+                                      const NavBuildSettings& settings = {}, int threads = 0);
 
 // A 64-bit hash of the geometry and the settings: the key of the on-disk cache.
 uint64_t NavGeometryHash(const std::vector<glm::vec3>& triangles, const NavBuildSettings& settings);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/nav/NavSystem.h"
+#include "engine/nav/NavTiles.h"
 
 namespace mv {
 namespace {
@@ -18,15 +19,19 @@ constexpr float kSnapExtents[3] = {2.0f, 4.0f, 2.0f};
 }  // namespace
 
 std::unique_ptr<NavMesh> NavMesh::Load(const std::vector<uint8_t>& data) {
-  if (data.empty()) return nullptr;
+  NavTiles tiles;
+  if (!UnpackNavTiles(data, tiles) || tiles.tiles.empty()) return nullptr;
   std::unique_ptr<NavMesh> n(new NavMesh());
   n->mesh_ = dtAllocNavMesh();
-  // Detour keeps and frees the copy (DT_TILE_FREE_DATA).
-  auto* copy = static_cast<unsigned char*>(dtAlloc(int(data.size()), DT_ALLOC_PERM));
-  std::memcpy(copy, data.data(), data.size());
-  if (dtStatusFailed(n->mesh_->init(copy, int(data.size()), DT_TILE_FREE_DATA))) {
-    dtFree(copy);
-    return nullptr;
+  if (dtStatusFailed(n->mesh_->init(&tiles.params))) return nullptr;
+  for (const auto& t : tiles.tiles) {
+    // Detour keeps and frees the copy (DT_TILE_FREE_DATA).
+    auto* copy = static_cast<unsigned char*>(dtAlloc(int(t.size()), DT_ALLOC_PERM));
+    std::memcpy(copy, t.data(), t.size());
+    if (dtStatusFailed(n->mesh_->addTile(copy, int(t.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(copy);
+      return nullptr;
+    }
   }
   n->query_ = dtAllocNavMeshQuery();
   if (dtStatusFailed(n->query_->init(n->mesh_, kMaxNodes))) return nullptr;

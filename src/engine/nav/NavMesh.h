@@ -16,7 +16,7 @@ namespace mv {
 
 class NavMesh {
  public:
-  // Takes Detour data as BuildNavMeshData makes it; null when the data is not a navmesh.
+  // Takes the data BuildNavMeshData makes; null when the data is not a navmesh.
   static std::unique_ptr<NavMesh> Load(const std::vector<uint8_t>& data);
   ~NavMesh();
 

@@ -26,9 +26,9 @@ struct HitRecord {
 // One attempt at a move: the sweeps and what they touched.
 class Mover {
  public:
-  Mover(PhysicsSystem& sys, const btConvexShape& shape, const btCollisionObject* self, float skin,
-        float slopeLimit, float stepOffset)
-      : sys_(sys), shape_(shape), self_(self), skin_(skin),
+  Mover(PhysicsSystem& sys, const btConvexShape& shape, const btCollisionObject* self,
+        const GameObject* rig, float skin, float slopeLimit, float stepOffset)
+      : sys_(sys), shape_(shape), self_(self), rig_(rig), skin_(skin),
         cosLimit_(std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f)))), stepOffset_(stepOffset) {}
 
   std::vector<HitRecord> hits;
@@ -39,7 +39,7 @@ class Mover {
   bool Step(glm::vec3& p, const glm::vec3& motion, SweepHit& hit) {
     const float len = glm::length(motion);
     if (len < kEpsilon) return false;
-    if (!sys_.Sweep(shape_, p, p + motion, kSweepMask, self_, nullptr, hit)) {
+    if (!sys_.Sweep(shape_, p, p + motion, kSweepMask, self_, rig_, hit)) {
       p += motion;
       return false;
     }
@@ -48,6 +48,20 @@ class Mover {
     const float facing = std::max(-glm::dot(dir, hit.normal), 0.2f);
     p += dir * std::max(0.0f, hit.fraction * len - skin_ / facing);
     Record(hit, dir, len);
+    return true;
+  }
+
+  // Moves p down by at most `down`, probing a skin further so that standing on the ground
+  // (a skin above it) is seen every time.
+  bool Land(glm::vec3& p, float down, SweepHit& hit) {
+    const float probe = down + 2.0f * skin_;
+    if (!sys_.Sweep(shape_, p, p - glm::vec3(0, probe, 0), kSweepMask, self_, rig_, hit)) {
+      p.y -= down;
+      return false;
+    }
+    const float facing = std::max(hit.normal.y, 0.2f);
+    p.y -= std::clamp(hit.fraction * probe - skin_ / facing, 0.0f, down);
+    Record(hit, glm::vec3(0, -1, 0), down);
     return true;
   }
 
@@ -92,7 +106,7 @@ class Mover {
     in = glm::length(in) > 1e-4f ? glm::normalize(in) * 0.02f : glm::vec3(0.0f);
     const glm::vec3 from = hit.point + in + glm::vec3(0, stepOffset_ + skin_, 0);
     SweepHit ground;
-    if (!sys_.RayTest(from, from - glm::vec3(0, 2.0f * (stepOffset_ + skin_) + 0.05f, 0), ground, nullptr))
+    if (!sys_.RayTest(from, from - glm::vec3(0, 2.0f * (stepOffset_ + skin_) + 0.05f, 0), ground, rig_))
       return false;
     return Walkable(ground.normal);
   }
@@ -105,7 +119,7 @@ class Mover {
       probe.setWorldTransform(btTransform(btQuaternion(0, 0, 0, 1), ToBt(p)));
       float deepest = 1e-4f;
       glm::vec3 push(0.0f);
-      for (const auto& c : sys_.Overlaps(probe, kSweepMask, self_)) {
+      for (const auto& c : sys_.Overlaps(probe, kSweepMask, self_, rig_)) {
         if (c.depth > deepest) {
           deepest = c.depth;
           push = c.normal * (c.depth + skin_ * 0.5f);
@@ -128,6 +142,7 @@ class Mover {
   PhysicsSystem& sys_;
   const btConvexShape& shape_;
   const btCollisionObject* self_;
+  const GameObject* rig_;  // the controller's object: its own parts never block it
   float skin_, cosLimit_, stepOffset_;
 };
 
@@ -156,7 +171,7 @@ int CharacterController::Move(const glm::vec3& delta) {
   const glm::vec3 horizontal(delta.x, 0.0f, delta.z);
 
   auto attempt = [&](float stepUp, glm::vec3& p, int& flags, std::vector<HitRecord>& hits) {
-    Mover m(*sys, *shape, entry->bullet.get(), skin, slopeLimit, stepOffset);
+    Mover m(*sys, *shape, entry->bullet.get(), &gameObject(), skin, slopeLimit, stepOffset);
     p = m.Depenetrate(start);
     flags = kCollisionNone;
     SweepHit hit;
@@ -170,7 +185,7 @@ int CharacterController::Move(const glm::vec3& delta) {
     m.Slide(p, horizontal, flags);
     bool valid = true;
     const float down = raised + std::max(0.0f, -delta.y);
-    if (down > 0.0f && m.Step(p, glm::vec3(0, -down, 0), hit)) {
+    if (down > 0.0f && m.Land(p, down, hit)) {
       if (hit.normal.y > 0.0f) flags |= kCollisionBelow;
       if (stepUp > 0.0f) valid = m.Walkable(hit.normal) || m.EdgeWalkable(p, hit);
     }
@@ -178,11 +193,23 @@ int CharacterController::Move(const glm::vec3& delta) {
     return valid;
   };
 
+  // The plain move first; only when something blocked it sideways is the step tried, and
+  // kept when it is valid and gets further (a low beam blocks the raised capsule sooner).
   glm::vec3 end;
   int flags;
   std::vector<HitRecord> hits;
-  const bool tryStep = isGrounded && stepOffset > 0.0f && glm::length(horizontal) > kEpsilon;
-  if (!tryStep || !attempt(stepOffset + skin, end, flags, hits)) attempt(0.0f, end, flags, hits);
+  attempt(0.0f, end, flags, hits);
+  if (isGrounded && stepOffset > 0.0f && (flags & kCollisionSides) && glm::length(horizontal) > kEpsilon) {
+    glm::vec3 stepEnd;
+    int stepFlags;
+    std::vector<HitRecord> stepHits;
+    auto progress = [&](const glm::vec3& p) { return glm::dot(p - start, horizontal); };
+    if (attempt(stepOffset + skin, stepEnd, stepFlags, stepHits) && progress(stepEnd) > progress(end) + 1e-4f) {
+      end = stepEnd;
+      flags = stepFlags;
+      hits = std::move(stepHits);
+    }
+  }
 
   transform().SetPosition(end - offset);
   sys->SyncEntry(*entry);

@@ -7,6 +7,9 @@
 // `slopeLimit` act as walls. The capsule keeps `skinWidth` away from what it touches and pushes
 // itself out of anything it starts inside (after a teleport or standing up).
 //
+// Colliders on the controller's own object and on the objects under it (the head collider that
+// the pursuers' sight aims at) never stand in its way.
+//
 // The controller is a Collider: switched off it leaves the physics world (teleport by moving
 // the object while it is off), and trigger zones see it like any moving body. Height, radius
 // and centre may change at any time (crouching); the next move uses them.

@@ -24,7 +24,8 @@ struct RaycastHit {
 namespace Physics {
 
 // The first solid collider along the ray within maxDistance (direction need not be unit).
-// Colliders of `ignore` (the caster's own body, say) are not hits.
+// Colliders of `ignore` and of the objects under it (the caster's own body and its parts) are
+// not hits.
 bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
              RaycastHit* hit = nullptr, const GameObject* ignore = nullptr);
 // The first solid collider a sphere of `radius` meets when moved along the direction.

@@ -10,6 +10,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/RayCast.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace mv {
@@ -43,17 +44,8 @@ bool Accepts(const btBroadphaseProxy* proxy, int mask, const btCollisionObject* 
   const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
   if (o == self) return false;
   const PhysicsEntry* e = EntryFor(o);
-  return e && (!ignore || e->object != ignore);
+  return e && (!ignore || !e->object->transform().IsChildOf(ignore->transform()));
 }
-
-struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-  RayCallback(const btVector3& from, const btVector3& to, const GameObject* ignore)
-      : ClosestRayResultCallback(from, to), ignore(ignore) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(proxy, kSolidGroups, nullptr, ignore);
-  }
-  const GameObject* ignore;
-};
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   SweepCallback(const btVector3& from, const btVector3& to, int mask, const btCollisionObject* self,
@@ -77,10 +69,11 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-  OverlapCallback(const btCollisionObject& probe, int mask, const btCollisionObject* self)
-      : probe(probe), mask(mask), self(self) {}
+  OverlapCallback(const btCollisionObject& probe, int mask, const btCollisionObject* self,
+                  const GameObject* ignore)
+      : probe(probe), mask(mask), self(self), ignore(ignore) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Accepts(proxy, mask, self, nullptr);
+    return Accepts(proxy, mask, self, ignore);
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                            const btCollisionObjectWrapper* w1, int, int) override {
@@ -102,8 +95,24 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   const btCollisionObject& probe;
   int mask;
   const btCollisionObject* self;
+  const GameObject* ignore;
   std::vector<PhysicsSystem::Contact> found;
 };
+
+// Bullet pairs colliders by group and mask alone. Two colliders of one object (a pursuer's body
+// and the trigger box round it that hears bullets) never report anything to each other, so they
+// are not paired at all, instead of being tested against each other in every step.
+struct OtherObjectsOnly : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+      return false;
+    const PhysicsEntry* ea = EntryFor(static_cast<const btCollisionObject*>(a->m_clientObject));
+    const PhysicsEntry* eb = EntryFor(static_cast<const btCollisionObject*>(b->m_clientObject));
+    return !ea || !eb || ea->object != eb->object;
+  }
+};
+OtherObjectsOnly otherObjectsOnly;
 
 template <class F>
 void Deliver(GameObject& self, const Ref<GameObject>& other, uint32_t hook, F&& call) {
@@ -130,6 +139,7 @@ PhysicsSystem::PhysicsSystem()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())) {
   world_->setGravity(btVector3(0, -kGravity, 0));
+  world_->getPairCache()->setOverlapFilterCallback(&otherObjectsOnly);
   // Static colliders keep their bounds until we move them (SyncEntry updates them then).
   world_->setForceUpdateAllAabbs(false);
 }
@@ -302,6 +312,9 @@ void PhysicsSystem::SyncEntry(PhysicsEntry& e) {
       Unbuild(e);
       Build(e);
     }
+    // Forces given together with the switch (a body released and kicked at once) act in this
+    // step like any other.
+    if (e.body) ApplyBodyState(e);
     return;
   }
 
@@ -455,15 +468,13 @@ void PhysicsSystem::OnSceneUnloaded() {
 
 bool PhysicsSystem::RayTest(const glm::vec3& from, const glm::vec3& to, SweepHit& hit,
                             const GameObject* ignore) const {
-  RayCallback cb(ToBt(from), ToBt(to), ignore);
-  cb.m_collisionFilterGroup = kSolidGroups;
-  cb.m_collisionFilterMask = kSolidGroups;
-  world_->rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
-  if (!cb.hasHit()) return false;
-  hit.fraction = cb.m_closestHitFraction;
-  hit.point = ToGlm(cb.m_hitPointWorld);
-  hit.normal = ToGlm(cb.m_hitNormalWorld.normalized());
-  hit.entry = EntryFor(cb.m_collisionObject);
+  RayHit r;
+  const auto accept = [ignore](const btBroadphaseProxy& p) { return Accepts(&p, kSolidGroups, nullptr, ignore); };
+  if (!ClosestRayHit(*broadphase_, ToBt(from), ToBt(to), accept, r)) return false;
+  hit.fraction = r.fraction;
+  hit.point = glm::mix(from, to, r.fraction);
+  hit.normal = ToGlm(r.normal);
+  hit.entry = EntryFor(r.object);
   return true;
 }
 
@@ -485,8 +496,9 @@ bool PhysicsSystem::Sweep(const btConvexShape& shape, const glm::vec3& from, con
 }
 
 std::vector<PhysicsSystem::Contact> PhysicsSystem::Overlaps(btCollisionObject& probe, int mask,
-                                                            const btCollisionObject* self) const {
-  OverlapCallback cb(probe, mask, self);
+                                                            const btCollisionObject* self,
+                                                            const GameObject* ignore) const {
+  OverlapCallback cb(probe, mask, self, ignore);
   cb.m_collisionFilterGroup = kSolidGroups;
   cb.m_collisionFilterMask = mask;
   world_->contactTest(&probe, cb);

@@ -100,7 +100,8 @@ class PhysicsSystem final : public System {
   void SyncEntry(PhysicsEntry& e);
 
   // --- queries (trigger zones never take part) -----------------------------------------------
-  // Closest solid hit along a segment; `ignore` (optional) is left out with its colliders.
+  // `ignore` (optional) leaves out the colliders of that object and of every object under it.
+  // Closest solid hit along a segment.
   bool RayTest(const glm::vec3& from, const glm::vec3& to, SweepHit& hit, const GameObject* ignore) const;
   // Closest solid hit of a convex shape moved from `from` to `to` (upright), surfaces that the
   // motion leaves are not hits. `mask` selects groups; `self` is left out.
@@ -112,7 +113,8 @@ class PhysicsSystem final : public System {
     glm::vec3 normal;  // pushes the query shape out of the collider
     float depth;       // positive when overlapping
   };
-  std::vector<Contact> Overlaps(btCollisionObject& probe, int mask, const btCollisionObject* self) const;
+  std::vector<Contact> Overlaps(btCollisionObject& probe, int mask, const btCollisionObject* self,
+                                const GameObject* ignore = nullptr) const;
 
   btDiscreteDynamicsWorld& bullet() { return *world_; }
   const std::vector<std::unique_ptr<PhysicsEntry>>& entries() const { return entries_; }

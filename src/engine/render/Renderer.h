@@ -26,9 +26,15 @@ class Renderer {
   // The last rendered frame as a PNG file; false when it could not be written.
   virtual bool Screenshot(const std::string& file, glm::ivec2 size) = 0;
   const RenderStats& stats() const { return stats_; }
+  // The 3D view may be drawn at a fraction of the window's resolution (0.25..1) and scaled up;
+  // the user interface always draws at full resolution. Phones and software rasterisers trade
+  // sharpness for frame rate this way.
+  void SetRenderScale(float scale) { renderScale_ = scale < 0.25f ? 0.25f : scale > 1.0f ? 1.0f : scale; }
+  float renderScale() const { return renderScale_; }
 
  protected:
   RenderStats stats_;
+  float renderScale_ = 1.0f;
 };
 
 std::unique_ptr<Renderer> CreateNullRenderer();

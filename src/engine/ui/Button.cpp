@@ -54,12 +54,14 @@ bool ParseBinding(const std::string& text, Binding& out, std::string& error) {
 
 namespace {
 
-// The binding's target: inside the button's own tree first (a prefab's panel), then the scene.
+// The binding's target, nearest first: the button itself or an ancestor of that name, or a
+// descendant of the nearest ancestor that has one (so a panel's buttons drive their own panel
+// even when two copies are open), then anywhere in the scene.
 GameObject* FindTarget(const GameObject& from, const std::string& path) {
-  Transform& root = const_cast<GameObject&>(from).transform();
-  Transform* top = root.root();
-  if (top->gameObject().name() == path) return &top->gameObject();
-  if (Transform* t = top->Find(path)) return &t->gameObject();
+  for (Transform* t = &const_cast<GameObject&>(from).transform(); t; t = t->parent()) {
+    if (t->gameObject().name() == path) return &t->gameObject();
+    if (Transform* found = t->Find(path)) return &found->gameObject();
+  }
   return from.world().Find(path, false);
 }
 

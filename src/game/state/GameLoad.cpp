@@ -32,6 +32,21 @@ constexpr const char* kDogVoice = "sound/soundDogVoice";
 
 }  // namespace
 
+void GameLoad::Requires(Needs& n) {
+  n.Object("CameraFPS");
+  n.Object("textcode");
+  for (const SpawnRow& row : kSpawns) {
+    n.Tag(row.tag);
+    n.Object(row.item);
+  }
+  for (const char* icon : {"UI/icoGhost", "UI/icoDevil", "UI/IcoChick"}) n.Resource(icon);
+  if (n.scene() == "game2") {
+    n.Object("gm_meat");
+    n.Object("DogGrandPa");
+    n.Resource(kDogVoice);
+  }
+}
+
 int GameLoad::RandomNumber(int min, int max) { return Random::Range(min, max); }
 
 void GameLoad::Awake() {

@@ -30,6 +30,7 @@ class GameLoad : public Component {
     v("StateSoundDog", StateSoundDog);
     v("TimeAll", TimeAll);
   }
+  static void Requires(Needs& n);
   void Awake() override;
   void Update() override;
 

@@ -14,10 +14,10 @@ GameObject* ShowUnderCanvas(const std::string& resource, const std::string& name
   return o;
 }
 
-void ShowInfoBox(const std::string& text) {
-  if (Find("infobox")) return;
+GameObject* ShowInfoBox(const std::string& text) {
+  if (Find("infobox")) return nullptr;
   VariblesGlobal::infoboxText = text;
-  ShowUnderCanvas("UI/infobox", "infobox");
+  return ShowUnderCanvas("UI/infobox", "infobox");
 }
 
 void ShowLoadingPanel() { ShowUnderCanvas("UI/PanelLoad", "PanelLoad"); }

@@ -15,8 +15,8 @@ namespace mv::game {
 GameObject* ShowUnderCanvas(const std::string& resource, const std::string& name);
 
 // "show info box": shows `text` for 5 s, unless an info box is already up (then the message is
-// dropped, not queued).
-void ShowInfoBox(const std::string& text);
+// dropped, not queued). Returns the new box, or null when the message was dropped.
+GameObject* ShowInfoBox(const std::string& text);
 
 // "show loading panel": the full-screen "UI/PanelLoad", removed with the scene.
 void ShowLoadingPanel();

@@ -1,11 +1,28 @@
 #include "game/world/TapComponent.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/state/UiPanels.h"
 
 namespace mv::game {
+
+namespace {
+
+// clickTime holds the game clock in a float, so once the clock has run a while a press and a
+// release exactly 0.3 s apart can come out a float step or two over the window. The slack
+// covers the rounding of both stamps (a few microseconds after minutes of play), far below one
+// frame, so a release a frame late still misses.
+bool WithinTapWindow(float now, float pressed) {
+  const float slack = 2.0f * std::numeric_limits<float>::epsilon() * std::max(std::fabs(now), 1.0f);
+  return now - pressed <= TapComponent::kTapWindow + slack;
+}
+
+}  // namespace
 
 void TapComponent::Awake() { Player = Ref<GameObject>(Find("FPSController")); }
 
@@ -36,7 +53,7 @@ void TapComponent::OnTapEnd() {
     if (events && events->IsPointerOverUI() && selected && selected->name() == "IcoDropDown")
       ClickUI = true;
   }
-  if (!WindowlessRelease() && Time::time() - clickTime > kTapWindow) return;
+  if (!WindowlessRelease() && !WithinTapWindow(Time::time(), clickTime)) return;
   if (DropIconGuard() && ClickUI) return;
   if (!ReleaseRecheck()) return;
   if (WithinReach()) TapAction();

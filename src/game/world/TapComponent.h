@@ -30,6 +30,12 @@ class TapComponent : public Component {
     v("clickTime", clickTime);
     v("ClickUI", ClickUI);
   }
+  // Every tap component measures its reach to the player and may show a hint.
+  static void Requires(Needs& n) {
+    n.Object("FPSController");
+    n.Object("Canvas");
+    n.Resource("UI/infobox");
+  }
   void Awake() override;
   void OnTapBegin() override;
   void OnTapEnd() override;

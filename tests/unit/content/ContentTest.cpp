@@ -67,7 +67,8 @@ TEST_F(ContentTest, BuildsObjectsFieldsPrefabsAndLateReferences) {
      "components": [{"type": "Lock", "Target": "B/Inner", "Key": "KeyGreen", "Offset": [0, 1, 0],
                      "Spawns": ["Props/door"]}]},
     {"name": "B", "children": [{"name": "Inner", "active": false}]},
-    {"name": "Front", "prefab": "Props/door", "components": [{"type": "Lock", "Locked": false}]}
+    {"name": "Front", "prefab": "Props/door", "components": [{"type": "Lock", "Locked": false}]},
+    {"name": "Twin", "components": [{"type": "Lock", "Angle": 1}, {"type": "Lock", "Angle": 2}]}
   ]})");
   world.LoadSceneNow("s");
   GameObject* a = world.Find("A");
@@ -84,9 +85,45 @@ TEST_F(ContentTest, BuildsObjectsFieldsPrefabsAndLateReferences) {
   EXPECT_FALSE(front->GetComponent<Lock>()->Locked) << "scene override";
   EXPECT_NE(front->transform().Find("handle"), nullptr);
 
+  const auto twins = world.Find("Twin")->GetComponentsInChildren<Lock>();
+  ASSERT_EQ(twins.size(), 2u) << "two components of one type stay two";
+  EXPECT_EQ(twins[1]->Angle, 2);
+
   GameObject* made = content->Instantiate(world, "Props/door");
   EXPECT_EQ(made->name(), "door") << "named after the resource's root object, no suffix";
   EXPECT_EQ(content->SpawnCounts()["Props/door"], 1);
+}
+
+TEST_F(ContentTest, SceneChangesPrefabChildrenByNameAndAppendsOthers) {
+  Write("resources/Props/rig.json",
+        R"({"name": "rig", "children": [
+              {"name": "head", "position": [0, 1, 0], "components": [{"type": "Lock", "Angle": 10}],
+               "children": [{"name": "eye", "position": [0, 0.1, 0]}]},
+              {"name": "hand", "position": [0.3, 0, 0]}]})");
+  Write("scenes/s.json", R"({"objects": [
+    {"name": "Player", "prefab": "Props/rig", "children": [
+      {"name": "head", "components": [{"type": "Lock", "Key": "KeyDark"}],
+       "children": [{"name": "eye", "position": [0, 0.2, 0]}, {"name": "lamp"}]},
+      {"name": "extra"},
+      {"name": "door", "prefab": "Props/door"}]},
+    {"name": "Plain", "children": [{"name": "a"}, {"name": "a"}]}
+  ]})");
+  world.LoadSceneNow("s");
+  Transform& player = world.Find("Player")->transform();
+  ASSERT_EQ(player.children().size(), 4u) << "head and hand changed or kept, extra and door added";
+  Transform* head = player.Find("head");
+  ASSERT_NE(head, nullptr);
+  EXPECT_FLOAT_EQ(head->localPosition().y, 1.0f) << "what the scene leaves out stays as the prefab has it";
+  auto* lock = head->gameObject().GetComponent<Lock>();
+  EXPECT_EQ(lock->Angle, 10);
+  EXPECT_EQ(lock->Key, "KeyDark");
+  EXPECT_EQ(head->gameObject().components().size(), 1u) << "the component is changed, not added";
+  ASSERT_EQ(head->children().size(), 2u);
+  EXPECT_FLOAT_EQ(head->Find("eye")->localPosition().y, 0.2f) << "changed two levels down";
+  EXPECT_NE(head->Find("lamp"), nullptr);
+  EXPECT_FLOAT_EQ(player.Find("hand")->localPosition().x, 0.3f);
+  EXPECT_EQ(world.Find("Plain")->transform().children().size(), 2u)
+      << "outside a prefab, children of one name are all made";
 }
 
 struct Broken {
@@ -129,8 +166,35 @@ INSTANTIATE_TEST_SUITE_P(
                "Lock.Spawns: unknown resource \"Props/window\""},
         Broken{R"({"name": "Room", "prefab": "Props/missing"})", "Room: unknown resource \"Props/missing\""},
         Broken{R"({"name": "Room", "positon": [0, 0, 0]})", "Room: unknown key \"positon\""},
+        Broken{R"({"name": "Room", "prefab": "Props/door", "children": [{"name": "handle", "positon": [0, 0, 0]}]})",
+               "scenes/bad.json: Room/handle: unknown key \"positon\""},
         Broken{R"({"name": "Room", "components": [{"type": "Lock", "Spawns": ["../../etc/passwd"]}]})",
                "unknown resource"}));
+
+class Seeker : public Component {
+  MV_COMPONENT(Seeker)
+  static void Requires(Needs& n) {
+    n.Object("Anchor");
+    n.Tag("RedKey");
+    n.Resource("Props/door");
+    if (n.scene() == "two") n.Object("OnlyInTwo");
+  }
+};
+MV_REGISTER_COMPONENT(Seeker);
+
+TEST_F(ContentTest, ValidatorReportsWhatBehavioursNeed) {
+  Write("scenes/one.json", R"({"objects": [{"name": "S", "components": [{"type": "Seeker"}]},
+                                            {"name": "Anchor", "tag": "RedKey", "active": false}]})");
+  EXPECT_TRUE(content->CheckScene("one").empty()) << "hidden objects count";
+  std::ofstream(root / "scenes/two.json") << R"({"objects": [{"name": "S", "children": [
+      {"name": "T", "components": [{"type": "Seeker"}]}]}]})";
+  const auto problems = content->CheckScene("two");
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[0], "scenes/two.json: S/T: Seeker needs object \"Anchor\"");
+  EXPECT_EQ(problems[1], "scenes/two.json: S/T: Seeker needs an object tagged \"RedKey\"");
+  EXPECT_EQ(problems[2], "scenes/two.json: S/T: Seeker needs object \"OnlyInTwo\"");
+  EXPECT_TRUE(world.Roots().empty()) << "the check keeps nothing";
+}
 
 TEST_F(ContentTest, UnknownSceneIsAnError) {
   EXPECT_THROW(world.LoadSceneNow("nope"), ContentError);

@@ -52,6 +52,18 @@ std::vector<std::string> Overlaps(glm::vec3 centre, float radius, const GameObje
   return names;
 }
 
+// A bake for the player's own capsule (0.4 m radius, 1.8 m tall). The bake erodes the walkable
+// area by whole cells and rounds the radius up: at the pursuers' 0.15 m cells a 0.4 m radius
+// becomes 0.45 m, which leaves a 1.3 m doorway one cell wide or shut, as the cell edges fall
+// (the cellar door's did), though the player walks through it. Cells of a third of the radius
+// erode by the radius itself.
+NavBuildSettings PlayerBake() {
+  NavBuildSettings player;
+  player.agentRadius = 0.4f;
+  player.cellSize = player.agentRadius / 3.0f;
+  return player;
+}
+
 class FarmLevel : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { scene = std::make_unique<LoadedScene>("game"); }
@@ -136,14 +148,13 @@ TEST_F(FarmLevel, ThePlayerStartsStandingFreeOnTheBedroomFloor) {
 }
 
 TEST(FarmLevelPlayer, EachStepOfTheOrderOfPlayIsWithinAPlayersWalkWithTheBarriersOpenedSoFar) {
-  // A navmesh for the player's own capsule (0.4 m radius, 1.8 m tall), baked again after each
+  // A navmesh for the player's own capsule, baked again after each
   // step opens its barriers; doors are out of every bake (they swing open). Every target of a
   // step must lie within a tap of where the walk from the bed ends, with only the barriers of
   // the earlier steps gone.
   LoadedScene scene("game");
   World& w = scene.world;
-  NavBuildSettings player;
-  player.agentRadius = 0.4f;
+  const NavBuildSettings player = PlayerBake();
   const struct Step {
     std::vector<const char*> opened;
     std::vector<const char*> targets;
@@ -180,8 +191,7 @@ TEST(FarmLevelPlayer, EachStepOfTheOrderOfPlayIsWithinAPlayersWalkWithTheBarrier
 
 TEST(FarmLevelPlayer, TheAtticsThingsAreWithinAWalkFromTheLadderTop) {
   LoadedScene scene("game");
-  NavBuildSettings player;
-  player.agentRadius = 0.4f;
+  const NavBuildSettings player = PlayerBake();
   const std::unique_ptr<NavMesh> mesh =
       NavMesh::Load(BuildNavMeshData(NavSystem::StaticGeometry(scene.world), player));
   ASSERT_NE(mesh, nullptr);

@@ -1,3 +1,4 @@
+#include "app/windowed/showcase/ShowcaseHand.h"
 #include "app/windowed/showcase/ShowcasePatrol.h"
 #include "app/windowed/showcase/ShowcaseTexts.h"
 #include "engine/anim/Animator.h"
@@ -7,12 +8,14 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Graphics.h"
 #include "game/state/UiPanels.h"
+#include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
 
 namespace mv::app {
 
 MV_REGISTER_COMPONENT(ShowcasePatrol);
 MV_REGISTER_COMPONENT(ShowcaseTexts);
+MV_REGISTER_COMPONENT(ShowcaseHand);
 
 void ShowcasePatrol::Start() {
   transform().SetPosition(pointA);
@@ -32,6 +35,8 @@ void ShowcasePatrol::Update() {
   transform().SetPosition(transform().position() + to / dist * step);
   transform().LookAt(goal);
 }
+
+void ShowcaseHand::Awake() { game::VariblesGlobal::SelectObject = item; }
 
 void ShowcaseTexts::Start() {
   for (const std::string& entry : labels) {

@@ -3,7 +3,10 @@
 // Order within a frame: opaque meshes (instanced, one draw call per mesh and texture), blob
 // shadows, transparent meshes, 3D text (one call for all), then the user interface.
 #include <glm/gtc/matrix_transform.hpp>
+#include <fmt/format.h>
+
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
@@ -92,16 +95,23 @@ class GlRenderer final : public Renderer {
 
  private:
   void Init();
+  // The offscreen target of a scaled view, (re)made for `size`.
+  void PrepareTarget(glm::ivec2 size);
+  void DrawScene(const World& world, const Camera& camera, glm::ivec2 size);
   GpuMesh* MeshFor(const std::string& name);
   void Collect(const World& world, const Camera& camera, const Frustum& frustum);
   void CollectLights(const glm::vec3& eye);
   void AddTextMesh(const TextMesh& text);
   void SetSceneUniforms(const gl::Shader& s, const glm::mat4& viewProjection, const glm::vec3& eye);
-  void DrawBatches(std::map<BatchKey, std::vector<Instance>>& batches);
+  void DrawBatches(std::map<BatchKey, std::vector<Instance>>& batches, const glm::mat4& viewProjection,
+                   const glm::vec3& eye);
   void DrawInstances(GpuMesh& mesh, const std::vector<Instance>& instances, GLuint texture);
 
   bool ready_ = false;
-  gl::Shader mesh_, blob_, text_;
+  // Lit programs by light count and texturing, built when first needed.
+  gl::Shader& MeshProgram(int lights, bool textured);
+  std::unique_ptr<gl::Shader> lit_[kMaxLights + 1][2];
+  gl::Shader blob_, text_;
   gl::Textures textures_;
   gl::UiPass ui_;
   GLuint instanceVbo_ = 0;
@@ -115,6 +125,9 @@ class GlRenderer final : public Renderer {
   std::vector<const Light*> lights_;
   FrameLights frameLights_;
   const RenderSettings* settings_ = nullptr;
+  glm::ivec2 viewport_{1, 1};
+  GLuint targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
+  glm::ivec2 targetSize_{0, 0};
 };
 
 GlRenderer::~GlRenderer() {
@@ -126,10 +139,30 @@ GlRenderer::~GlRenderer() {
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (textVbo_) glDeleteBuffers(1, &textVbo_);
   if (textVao_) glDeleteVertexArrays(1, &textVao_);
+  if (targetFbo_) glDeleteFramebuffers(1, &targetFbo_);
+  if (targetColor_) glDeleteRenderbuffers(1, &targetColor_);
+  if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
+}
+
+void GlRenderer::PrepareTarget(glm::ivec2 size) {
+  if (targetFbo_ && targetSize_ == size) return;
+  if (!targetFbo_) {
+    glGenFramebuffers(1, &targetFbo_);
+    glGenRenderbuffers(1, &targetColor_);
+    glGenRenderbuffers(1, &targetDepth_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, targetColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  targetSize_ = size;
 }
 
 void GlRenderer::Init() {
-  mesh_.Build(gl::shaders::kMeshVertex, gl::shaders::kMeshFragment);
   blob_.Build(gl::shaders::kMeshVertex, gl::shaders::kBlobFragment);
   text_.Build(gl::shaders::kTextVertex, gl::shaders::kTextFragment);
   glGenBuffers(1, &instanceVbo_);
@@ -147,6 +180,16 @@ void GlRenderer::Init() {
   Log::Debug("render: {} / {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   ready_ = true;
+}
+
+gl::Shader& GlRenderer::MeshProgram(int lights, bool textured) {
+  auto& slot = lit_[lights][textured ? 1 : 0];
+  if (!slot) {
+    slot = std::make_unique<gl::Shader>();
+    slot->Build(gl::shaders::kMeshVertex, gl::shaders::kMeshFragment,
+                fmt::format("#define LIGHTS {}\n{}", lights, textured ? "#define TEXTURED\n" : ""));
+  }
+  return *slot;
 }
 
 GpuMesh* GlRenderer::MeshFor(const std::string& name) {
@@ -304,11 +347,11 @@ void GlRenderer::SetSceneUniforms(const gl::Shader& s, const glm::mat4& vp, cons
   glUniform3fv(s.Uniform("uAmbient"), 1, &rs.ambientColor.x);
   glUniform3fv(s.Uniform("uFogColor"), 1, &rs.fogColor.x);
   glUniform1f(s.Uniform("uFogDensity"), rs.fogDensity);
+  glUniform3f(s.Uniform("uVignette"), float(viewport_.x), float(viewport_.y), rs.vignette);
   glUniform1i(s.Uniform("uTexture"), 0);
   const FrameLights& f = frameLights_;
   glUniform3fv(s.Uniform("uMoonDirection"), 1, &f.moonDirection.x);
   glUniform3fv(s.Uniform("uMoonColor"), 1, &f.moonColor.x);
-  glUniform1i(s.Uniform("uLightCount"), f.count);
   if (f.count > 0) {
     glUniform4fv(s.Uniform("uLightPosition"), f.count, &f.position[0].x);
     glUniform4fv(s.Uniform("uLightColor"), f.count, &f.color[0].x);
@@ -341,71 +384,94 @@ void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& insta
   stats_.instances += int(instances.size());
 }
 
-void GlRenderer::DrawBatches(std::map<BatchKey, std::vector<Instance>>& batches) {
-  for (auto& [key, instances] : batches)
-    if (GpuMesh* m = MeshFor(key.mesh)) DrawInstances(*m, instances, textures_.Get(key.texture));
+void GlRenderer::DrawBatches(std::map<BatchKey, std::vector<Instance>>& batches, const glm::mat4& vp,
+                             const glm::vec3& eye) {
+  const gl::Shader* current = nullptr;
+  for (auto& [key, instances] : batches) {
+    GpuMesh* m = MeshFor(key.mesh);
+    if (!m) continue;
+    const gl::Shader& program = MeshProgram(frameLights_.count, !key.texture.empty());
+    if (&program != current) SetSceneUniforms(program, vp, eye);
+    current = &program;
+    DrawInstances(*m, instances, textures_.Get(key.texture));
+  }
 }
 
 void GlRenderer::Render(const World& world, glm::ivec2 size) {
   if (!ready_) Init();
   stats_ = RenderStats{};
-  glViewport(0, 0, size.x, size.y);
   const Camera* camera = Camera::Rendering(world);
-  settings_ = nullptr;
-  if (!camera) {
+  const glm::ivec2 scaled = glm::max(glm::ivec2(glm::vec2(size) * renderScale_), glm::ivec2(1));
+  const bool offscreen = camera && scaled != size;
+  if (offscreen) {
+    PrepareTarget(scaled);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  }
+  if (camera) {
+    DrawScene(world, *camera, offscreen ? scaled : size);
+  } else {
+    glViewport(0, 0, size.x, size.y);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else {
-    const glm::mat4 vp = camera->ProjectionMatrix(float(size.x) / float(std::max(size.y, 1))) *
-                         camera->ViewMatrix();
-    const glm::vec3 eye = camera->transform().position();
-    Collect(world, *camera, Frustum(vp));
-    const RenderSettings defaults;
-    const glm::vec4 fog = settings_ ? settings_->fogColor : defaults.fogColor;
-    glClearColor(fog.r, fog.g, fog.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glActiveTexture(GL_TEXTURE0);
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // Our left-handed world reaches GL through a mirrored view, so outward faces wind clockwise.
-    glFrontFace(GL_CW);
-    SetSceneUniforms(mesh_, vp, eye);
-    DrawBatches(opaque_);
-
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1.0f, -4.0f);
-    if (GpuMesh* plane = MeshFor("plane"); plane && !blobs_.empty()) {
-      SetSceneUniforms(blob_, vp, eye);
-      DrawInstances(*plane, blobs_, textures_.White());
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-
-    SetSceneUniforms(mesh_, vp, eye);
-    DrawBatches(transparent_);
-
-    if (!text_vertices_.empty()) {
-      glDisable(GL_CULL_FACE);
-      SetSceneUniforms(text_, vp, eye);
-      glBindTexture(GL_TEXTURE_2D, textures_.FontAtlas());
-      glBindVertexArray(textVao_);
-      glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
-      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(text_vertices_.size() * sizeof(TextVertex)),
-                   text_vertices_.data(), GL_STREAM_DRAW);
-      glDrawArrays(GL_TRIANGLES, 0, GLsizei(text_vertices_.size()));
-      ++stats_.drawCalls;
-    }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
   }
+  if (offscreen) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glViewport(0, 0, size.x, size.y);
   ui_.Draw(world, size, textures_, stats_);
+}
+
+void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 size) {
+  viewport_ = glm::max(size, glm::ivec2(1));
+  glViewport(0, 0, size.x, size.y);
+  const glm::mat4 vp = camera.ProjectionMatrix(float(size.x) / float(std::max(size.y, 1))) * camera.ViewMatrix();
+  const glm::vec3 eye = camera.transform().position();
+  Collect(world, camera, Frustum(vp));
+  const RenderSettings defaults;
+  const glm::vec4 fog = settings_ ? settings_->fogColor : defaults.fogColor;
+  glClearColor(fog.r, fog.g, fog.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glActiveTexture(GL_TEXTURE0);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Our left-handed world reaches GL through a mirrored view, so outward faces wind clockwise.
+  glFrontFace(GL_CW);
+  DrawBatches(opaque_, vp, eye);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  if (GpuMesh* plane = MeshFor("plane"); plane && !blobs_.empty()) {
+    SetSceneUniforms(blob_, vp, eye);
+    DrawInstances(*plane, blobs_, textures_.White());
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+
+  DrawBatches(transparent_, vp, eye);
+
+  if (!text_vertices_.empty()) {
+    glDisable(GL_CULL_FACE);
+    SetSceneUniforms(text_, vp, eye);
+    glBindTexture(GL_TEXTURE_2D, textures_.FontAtlas());
+    glBindVertexArray(textVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(text_vertices_.size() * sizeof(TextVertex)), text_vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(text_vertices_.size()));
+    ++stats_.drawCalls;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
 }
 
 bool GlRenderer::Screenshot(const std::string& file, glm::ivec2 size) {

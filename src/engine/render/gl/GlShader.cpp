@@ -5,11 +5,11 @@
 namespace mv::gl {
 namespace {
 
-GLuint Compile(GLenum kind, const char* body) {
+GLuint Compile(GLenum kind, const char* body, const std::string& defines) {
   const char* version = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
-  const char* sources[] = {version, "precision highp float;\n", body};
+  const char* sources[] = {version, "precision highp float;\n", defines.c_str(), body};
   GLuint s = glCreateShader(kind);
-  glShaderSource(s, 3, sources, nullptr);
+  glShaderSource(s, 4, sources, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -28,9 +28,9 @@ Shader::~Shader() {
   if (program_) glDeleteProgram(program_);
 }
 
-void Shader::Build(const char* vertex, const char* fragment) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+void Shader::Build(const char* vertex, const char* fragment, const std::string& defines) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, defines);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, defines);
   program_ = glCreateProgram();
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);

@@ -15,7 +15,8 @@ class Shader {
   Shader& operator=(const Shader&) = delete;
 
   // Throws std::runtime_error with the driver's log when compiling or linking fails.
-  void Build(const char* vertex, const char* fragment);
+  // `defines` ("#define LIGHTS 3\n") goes after the version line of both stages.
+  void Build(const char* vertex, const char* fragment, const std::string& defines = "");
   GLuint id() const { return program_; }
   GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 

@@ -33,8 +33,10 @@ void main() {
 }
 )";
 
-// Moonlight, up to 8 point/spot lights with a smooth range falloff, hemispheric ambient,
-// emission and exponential-squared fog.
+// Moonlight, LIGHTS point/spot lights with a smooth range falloff, hemispheric ambient,
+// emission and exponential-squared fog. LIGHTS (0..8) and TEXTURED are compile-time: a loop
+// with a constant bound and no branch on a uniform is several times faster on software
+// rasterisers, so the renderer keeps one program per light count.
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vPosition;
 in vec3 vNormal;
@@ -48,19 +50,25 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uMoonDirection;
 uniform vec3 uMoonColor;
-uniform int uLightCount;
-uniform vec4 uLightPosition[8];
-uniform vec4 uLightColor[8];
-uniform vec4 uLightDirection[8];
+uniform vec3 uVignette;  // viewport width, height, strength
+#if LIGHTS > 0
+uniform vec4 uLightPosition[LIGHTS];
+uniform vec4 uLightColor[LIGHTS];
+uniform vec4 uLightDirection[LIGHTS];
+#endif
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
   vec4 base = vColor * texture(uTexture, vUv);
+#else
+  vec4 base = vColor;
+#endif
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 light = uAmbient * (0.7 + 0.3 * n.y);
   light += uMoonColor * max(dot(n, -uMoonDirection), 0.0);
-  for (int i = 0; i < 8; ++i) {
-    if (i >= uLightCount) break;
+#if LIGHTS > 0
+  for (int i = 0; i < LIGHTS; ++i) {
     vec3 toLight = uLightPosition[i].xyz - vPosition;
     float dist = length(toLight);
     vec3 l = toLight / max(dist, 0.0001);
@@ -75,9 +83,12 @@ void main() {
     float wrap = max((dot(n, l) + 0.25) / 1.25, 0.0);
     light += uLightColor[i].rgb * wrap * attenuation * cone;
   }
+#endif
   vec3 color = base.rgb * light + base.rgb * vEmission;
   float d = length(vPosition - uCamera) * uFogDensity;
   color = mix(uFogColor, color, exp(-d * d));
+  vec2 fromCentre = (gl_FragCoord.xy / uVignette.xy) * 2.0 - 1.0;
+  color *= 1.0 - uVignette.z * smoothstep(0.45, 1.45, length(fromCentre));
   fragColor = vec4(color, base.a);
 }
 )";

@@ -1,0 +1,84 @@
+#include "app/bootstrap/Engine.h"
+
+#include <cstdlib>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Random.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ScenePicker.h"
+#include "engine/platform/AdService.h"
+#include "engine/platform/AppServices.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/SaveStore.h"
+#include "engine/platform/Settings.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+
+namespace mv::app {
+
+namespace {
+
+// Where a player's machine keeps baked navmeshes: the user's cache folder. Scripted runs keep
+// the build tree's cache, shared by every script, since a bake is keyed by its geometry.
+std::filesystem::path UserCacheDir() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
+    return std::filesystem::path(xdg) / "morvendale" / "navcache";
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    return std::filesystem::path(home) / ".cache" / "morvendale" / "navcache";
+  return {};
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), content_(options_.contentDir) {
+  if (!options_.dataDir.empty()) platform::SetDataDir(options_.dataDir);
+  if (!options_.headless) NavSystem::SetCacheDir(UserCacheDir());
+  // A finger picks the first solid collider under it: the renderer knows the camera's ray,
+  // physics the colliders.
+  ScenePicker::SetRayCast([](const Ray& ray, float maxDistance) -> GameObject* {
+    RaycastHit hit;
+    return Physics::Raycast(ray.origin, ray.direction, maxDistance, &hit) ? hit.gameObject : nullptr;
+  });
+  platform::LoadSettings(options_.contentDir);
+  FreshProcess(options_.dataDir);
+}
+
+Engine::~Engine() { world_.reset(); }
+
+void Engine::FreshProcess(const std::filesystem::path& dataDir) {
+  world_.reset();  // survivors of scene loads (the ads facade) go too
+  Registry::Get().ResetAllStatics();
+  Input::Reset();
+  content_.SpawnCounts().clear();
+  if (!dataDir.empty()) platform::SetDataDir(dataDir);
+  platform::SaveStore::ResetCounters();
+  platform::App().Reset();
+  platform::Ads().Reset();
+  if (options_.headless) {
+    // Scripted runs repeat exactly: no browser opens, the device speaks English, no network.
+    platform::App().SetOpenerEnabled(false);
+    platform::App().SetSystemLanguage("English");
+    platform::SetHttp(std::make_unique<platform::FakeHttpService>());
+  } else {
+    platform::SetHttp(std::make_unique<platform::CurlHttpService>());
+  }
+  Random::Seed(options_.seeded ? options_.seed : Random::CurrentSeed());
+
+  world_ = std::make_unique<World>();
+  EngineConfig config;
+  config.headless = options_.headless;
+  InstallSystems(*world_, config);
+  world_->SetSceneBuilder([this](World& w, const std::string& name) { content_.BuildScene(w, name); });
+  // Taps go to shown objects with a collider, the only ones a finger can pick.
+  if (auto* events = world_->GetSystem<EventSystem>()) {
+    events->SetTapTest([](GameObject& o) {
+      for (auto& c : o.components())
+        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->enabled()) return true;
+      return false;
+    });
+  }
+}
+
+}  // namespace mv::app

@@ -1,0 +1,27 @@
+#include "game/world/PursuerDoor.h"
+
+#include "engine/core/GameObject.h"
+#include "game/state/SoundObject.h"
+
+namespace mv::game {
+
+void PursuerDoor::Awake() {
+  DoorLeaf::Awake();
+  AngleY = ClosedEuler().y;
+}
+
+void PursuerDoor::OpenClose() {
+  const bool wasOpen = Open;
+  Open = !Open;
+  TurnAboutVertical(wasOpen ? AngleY : AngleY + Angle);
+  if (typeGO == "door")
+    SpawnSoundObject("Sound/SoundDoor2", transform().position());
+  else
+    SpawnSoundObject("Sound/doorOpen");
+}
+
+void PursuerDoor::PursuerContact(GameObject& other) {
+  if (other.CompareTag(kPursuerTag) && !Open) OpenClose();
+}
+
+}  // namespace mv::game

@@ -1,0 +1,168 @@
+// Navigation: the bake from static geometry (doors excluded), its cache, paths around obstacles
+// and through doorways, and the agent's walk and halt.
+#include <filesystem>
+#include <fstream>
+
+#include "../physics/PhysicsFixture.h"
+#include "engine/nav/NavCache.h"
+#include "engine/nav/NavMeshAgent.h"
+
+namespace mv::test {
+namespace {
+
+class NavTest : public PhysicsFixture {
+ protected:
+  NavTest() {
+    cacheDir = std::filesystem::temp_directory_path() / ("mv-nav-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(cacheDir);
+    NavSystem::SetCacheDir(cacheDir);
+  }
+  ~NavTest() override { std::filesystem::remove_all(cacheDir); }
+
+  // Two 10 x 10 rooms side by side (x < 0 and x > 0), joined by a 1.2 m doorway at z = 0 that
+  // a door leaf on a kinematic body fills.
+  void TwoRooms() {
+    Floor(10.0f);
+    Box("WallNorth", {0, 1, -5}, {0.2f, 2, 10});
+    Box("WallSouth", {0, 1, 5.6f}, {0.2f, 2, 8.8f});
+    Body("DoorLeaf", {0, 1, 0.6f}, true)->GetComponent<BoxCollider>()->size = {0.1f, 2, 1.2f};
+  }
+  NavSystem& Nav() { return *NavSystem::Of(world); }
+  GameObject* Agent(glm::vec3 feet) {
+    GameObject* o = world.CreateDetached("Granny");
+    o->SetTag("Bot");
+    o->transform().SetLocalPosition(feet);
+    auto* capsule = o->AddComponent<CapsuleCollider>();
+    capsule->height = 1.8f;
+    capsule->radius = 0.3f;
+    capsule->center = {0, 0.9f, 0};
+    o->AddComponent<Rigidbody>()->isKinematic = true;
+    o->AddComponent<NavMeshAgent>();
+    o->AddComponent<EventLog>();
+    world.Introduce({o});
+    return o;
+  }
+  static float Length(const std::vector<glm::vec3>& c) {
+    float l = 0;
+    for (size_t i = 1; i < c.size(); ++i) l += glm::distance(c[i - 1], c[i]);
+    return l;
+  }
+
+  std::filesystem::path cacheDir;
+};
+
+TEST_F(NavTest, PathsGoAroundAnObstacle) {
+  Floor(10.0f);
+  Box("Crate", {0, 1, 0}, {4, 2, 1});
+  Nav().Bake();
+  std::vector<glm::vec3> corners;
+  ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -4}, {0, 0, 4}, corners));
+  ASSERT_GE(corners.size(), 3u);
+  EXPECT_NEAR(corners.front().z, -4.0f, 0.2f);
+  EXPECT_NEAR(corners.back().z, 4.0f, 0.2f);
+  EXPECT_GT(Length(corners), 8.5f);
+  for (const glm::vec3& c : corners)
+    EXPECT_FALSE(std::abs(c.x) < 2.2f && std::abs(c.z) < 0.7f) << "corner inside the crate";
+}
+
+TEST_F(NavTest, DoorwaysStayWalkableAndWallsDoNot) {
+  TwoRooms();
+  Nav().Bake();
+  std::vector<glm::vec3> corners;
+  ASSERT_TRUE(NavMesh::CalculatePath({-4, 0, 0.6f}, {4, 0, 0.6f}, corners));
+  EXPECT_LT(Length(corners), 8.5f) << "straight through the doorway";
+  ASSERT_TRUE(NavMesh::CalculatePath({-4, 0, 8}, {4, 0, 8}, corners));
+  EXPECT_GT(Length(corners), 16.0f) << "round through the doorway, not through the wall";
+}
+
+TEST_F(NavTest, TheBakeIsCachedByGeometryAndSurvivesABrokenCache) {
+  TwoRooms();
+  Nav().Bake();
+  ASSERT_NE(Nav().mesh(), nullptr);
+  EXPECT_FALSE(Nav().lastBakeCached());
+  Nav().Bake();
+  EXPECT_TRUE(Nav().lastBakeCached());
+
+  Box("Crate", {-4, 0.5f, -4}, {1, 1, 1});
+  Nav().Bake();
+  EXPECT_FALSE(Nav().lastBakeCached()) << "other geometry, other key";
+
+  for (auto& f : std::filesystem::directory_iterator(cacheDir)) std::ofstream(f.path()) << "garbage";
+  Nav().Bake();
+  EXPECT_NE(Nav().mesh(), nullptr);
+  EXPECT_FALSE(Nav().lastBakeCached());
+
+  const auto blocked = cacheDir / "file";
+  std::ofstream(blocked) << "not a folder";
+  NavSystem::SetCacheDir(blocked);
+  Nav().Bake();
+  EXPECT_NE(Nav().mesh(), nullptr) << "an unwritable cache never stops the bake";
+}
+
+TEST_F(NavTest, AnAgentWalksThereFacingItsWayAndOpensNothingByItself) {
+  TwoRooms();
+  Nav().Bake();
+  GameObject* g = Agent({-4, 0, 0.6f});
+  auto* agent = g->GetComponent<NavMeshAgent>();
+  ASSERT_TRUE(agent->SetDestination({-4, 0, 5}));
+  Steps(20);
+  EXPECT_GT(g->transform().forward().z, 0.9f);
+  EXPECT_GT(glm::length(agent->velocity), 1.0f);
+  Steps(200);
+  const glm::vec3 at = g->transform().position();
+  EXPECT_NEAR(glm::distance(glm::vec2(at.x, at.z), glm::vec2(-4, 5)), 0.0f, 0.05f);
+  EXPECT_NEAR(at.y, 0.0f, 0.15f) << "on the floor, within a navmesh cell";
+  EXPECT_LT(agent->remainingDistance, 0.05f);
+  EXPECT_NEAR(glm::length(agent->velocity), 0.0f, 1e-4f);
+}
+
+TEST_F(NavTest, AnAgentsCapsuleTouchesTriggerZones) {
+  TwoRooms();
+  Nav().Bake();
+  GameObject* zone = Box("Marker", {2, 1, 0.6f}, {1.5f, 2, 1.5f}, true);
+  zone->AddComponent<EventLog>();
+  GameObject* g = Agent({-4, 0, 0.6f});
+  g->GetComponent<NavMeshAgent>()->SetDestination({4, 0, 0.6f});
+  Steps(300);
+  EXPECT_EQ(Log(zone), (std::vector<std::string>{"Enter:Granny", "Exit:Granny"}));
+}
+
+TEST_F(NavTest, TheHaltLeavesTheAgentAtRestUntilTheNextDestination) {
+  Floor(10.0f);
+  Nav().Bake();
+  GameObject* g = Agent({0, 0, 0});
+  auto* agent = g->GetComponent<NavMeshAgent>();
+  agent->SetDestination({0, 0, 8});
+  Steps(30);
+  const glm::vec3 here = g->transform().position();
+  auto halt = [&] {
+    agent->Stop();
+    agent->ResetPath();
+    agent->Warp(here);
+    agent->SetDestination(here);
+    g->transform().SetPosition(here);
+  };
+  for (int i = 0; i < 30; ++i) {
+    halt();
+    Steps(1);
+  }
+  EXPECT_LT(glm::distance(g->transform().position(), here), 1e-3f);
+  EXPECT_NEAR(glm::length(agent->velocity), 0.0f, 1e-4f);
+  Steps(30);
+  EXPECT_LT(glm::distance(g->transform().position(), here), 1e-3f) << "at rest with nothing to do";
+  agent->SetDestination({0, 0, -8});
+  Steps(60);
+  EXPECT_LT(g->transform().position().z, here.z - 1.0f) << "a later destination moves it again";
+}
+
+TEST_F(NavTest, WritingTheDestinationFieldSendsTheAgent) {
+  Floor(10.0f);
+  Nav().Bake();
+  GameObject* g = Agent({0, 0, 0});
+  g->GetComponent<NavMeshAgent>()->destination = {5, 0, 0};
+  Steps(200);
+  EXPECT_NEAR(g->transform().position().x, 5.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace mv::test

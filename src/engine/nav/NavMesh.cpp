@@ -1,9 +1,12 @@
 #include "engine/nav/NavMesh.h"
 
 #include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourNode.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/nav/NavSystem.h"
@@ -15,6 +18,74 @@ namespace {
 constexpr int kMaxNodes = 4096;
 constexpr int kMaxPolys = 512;
 constexpr float kSnapExtents[3] = {2.0f, 4.0f, 2.0f};
+
+// The squared horizontal distance from `p` to the bounds of a polygon's corners: never more
+// than the distance to the polygon itself.
+float HorizontalDistanceSqrToBounds(const dtNavMesh& mesh, dtPolyRef ref, const float* p) {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  mesh.getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+  float lo[3], hi[3];
+  dtVcopy(lo, &tile->verts[poly->verts[0] * 3]);
+  dtVcopy(hi, lo);
+  for (int i = 1; i < poly->vertCount; ++i) {
+    dtVmin(lo, &tile->verts[poly->verts[i] * 3]);
+    dtVmax(hi, &tile->verts[poly->verts[i] * 3]);
+  }
+  const float dx = std::max({lo[0] - p[0], p[0] - hi[0], 0.0f});
+  const float dz = std::max({lo[2] - p[2], p[2] - hi[2], 0.0f});
+  return dx * dx + dz * dz;
+}
+
+// After a search that did not reach `goal`: of the polygons it reached, the one whose nearest
+// point is nearest to `goal`, and that point. Such a search has reached every polygon it can (or
+// as many as its nodes hold). Detour's own partial path ends instead at the node whose entry
+// point (an edge midpoint) came nearest, and a polygon on a tile border has a node for each tile
+// side it was entered from: that end can be a polygon the path leaves and re-enters round a tile
+// corner, or a point a metre or more short of the nearest. An agent re-planning every frame then
+// swings about that corner for good.
+dtPolyRef NearestReached(const dtNavMeshQuery& query, dtPolyRef guess, const float* goal, float* nearest) {
+  const dtNavMesh& mesh = *query.getAttachedNavMesh();
+  const dtNodePool& pool = *query.getNodePool();
+  dtPolyRef best = 0;
+  float bestDistance = 0.0f;
+  auto consider = [&](dtPolyRef ref) {
+    // Most polygons are farther than the best so far even at their bounds: those are skipped
+    // before the exact, dearer nearest point.
+    if (best && HorizontalDistanceSqrToBounds(mesh, ref, goal) > bestDistance) return;
+    float p[3];
+    if (dtStatusFailed(query.closestPointOnPoly(ref, goal, p, nullptr))) return;
+    const float d = dtVdistSqr(p, goal);
+    // The lower reference on a tie, so that the answer does not hang on where the search began.
+    if (best && (d > bestDistance || (d == bestDistance && ref >= best))) return;
+    best = ref;
+    bestDistance = d;
+    dtVcopy(nearest, p);
+  };
+  // Detour's end is seldom far off: as the first best it lets most polygons be skipped.
+  consider(guess);
+  for (int i = 0; i < pool.getNodeCount(); ++i) consider(pool.getNodeAtIdx(unsigned(i + 1))->id);
+  return best;
+}
+
+// The polygons from the search's start to `ref`, by the cheapest of the search's nodes on it (a
+// polygon on a tile border may have one per side it was entered from); the first `maxPath` of
+// them when there are more.
+int PathFromSearch(const dtNavMeshQuery& query, dtPolyRef ref, dtPolyRef* path, int maxPath) {
+  dtNodePool& pool = *query.getNodePool();
+  dtNode* nodes[DT_MAX_STATES_PER_NODE];
+  const int count = int(pool.findNodes(ref, nodes, DT_MAX_STATES_PER_NODE));
+  if (count == 0) return 0;
+  const dtNode* end = *std::min_element(nodes, nodes + count, [](const dtNode* a, const dtNode* b) {
+    return a->cost < b->cost;
+  });
+  int length = 0;
+  for (const dtNode* n = end; n; n = pool.getNodeAtIdx(n->pidx)) ++length;
+  int i = length;
+  for (const dtNode* n = end; n; n = pool.getNodeAtIdx(n->pidx))
+    if (--i < maxPath) path[i] = n->id;
+  return std::min(length, maxPath);
+}
 
 }  // namespace
 
@@ -57,7 +128,13 @@ bool NavMesh::Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::
   if (npolys == 0) return false;
   const bool complete = polys[npolys - 1] == endRef;
   float target[3] = {end[0], end[1], end[2]};
-  if (!complete) query_->closestPointOnPoly(polys[npolys - 1], end, target, nullptr);
+  if (!complete) {
+    // Lead to the nearest point that can be reached, by the way the search found there.
+    const dtPolyRef nearestRef = NearestReached(*query_, polys[npolys - 1], end, target);
+    if (!nearestRef) return false;
+    npolys = PathFromSearch(*query_, nearestRef, polys, kMaxPolys);
+    if (npolys == 0) return false;
+  }
   float straight[kMaxPolys * 3];
   unsigned char flags[kMaxPolys];
   dtPolyRef refs[kMaxPolys];

@@ -21,8 +21,8 @@ class NavMesh {
   ~NavMesh();
 
   // The corners of the shortest path from `from` to `to` (both included, snapped to the mesh).
-  // True when the path reaches `to`; when it cannot, the corners lead as close as the mesh
-  // allows and the result is false. No corners at all when either point is off the mesh.
+  // True when the path reaches `to`; when it cannot, the corners lead to the reachable point
+  // nearest `to` and the result is false. No corners at all when either point is off the mesh.
   bool Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const;
   // The nearest point on the mesh within `range` metres (horizontally; more vertically).
   bool Nearest(const glm::vec3& p, float range, glm::vec3& out) const;

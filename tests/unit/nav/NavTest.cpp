@@ -1,11 +1,12 @@
 // Navigation: the bake from static geometry (doors excluded), its cache, paths around obstacles
-// and through doorways, and the agent's walk and halt.
+// and through doorways, the agent's walk and halt, and its walk to a goal out of reach.
 #include <filesystem>
 #include <fstream>
 
 #include "../physics/PhysicsFixture.h"
 #include "engine/nav/NavCache.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavTiles.h"
 
 namespace mv::test {
 namespace {
@@ -153,6 +154,63 @@ TEST_F(NavTest, TheHaltLeavesTheAgentAtRestUntilTheNextDestination) {
   agent->SetDestination({0, 0, -8});
   Steps(60);
   EXPECT_LT(g->transform().position().z, here.z - 1.0f) << "a later destination moves it again";
+}
+
+// A goal inside a closed room is out of reach: the agent walks to the nearest point it can reach
+// (just outside a wall, as near as the walls and the agent's radius allow) and stays there at
+// rest, wherever the room, that point and the way there lie on the tile grid.
+TEST_F(NavTest, AnAgentSentWhereItCannotGoRestsAtTheNearestReachablePoint) {
+  // A walled 60 x 60 m level, as the pursuers' test scene is.
+  Floor(30.0f);
+  Box("WallNorth", {0, 1.5f, 30}, {60, 3, 0.2f});
+  Box("WallSouth", {0, 1.5f, -30}, {60, 3, 0.2f});
+  Box("WallEast", {30, 1.5f, 0}, {0.2f, 3, 60});
+  Box("WallWest", {-30, 1.5f, 0}, {0.2f, 3, 60});
+  NavTiles grid;
+  ASSERT_TRUE(UnpackNavTiles(BuildNavMeshData(NavSystem::StaticGeometry(world)), grid));
+  // The corner of tiles (2, 0), (3, 0), (2, 1) and (3, 1).
+  const glm::vec2 corner(grid.params.orig[0] + 3 * grid.params.tileWidth,
+                         grid.params.orig[2] + grid.params.tileHeight);
+  struct Case {
+    const char* what;
+    glm::vec2 room, start;  // relative to that corner
+  };
+  const Case cases[] = {
+      {"the nearest points along a tile border, a tile corner by the way", {7.025f, -4.175f}, {1.025f, -4.175f}},
+      {"the room on a tile corner", {0.0f, 0.0f}, {-4.0f, 4.0f}},
+      {"the room by a tile border, the start in the next tile", {3.5f, 4.175f}, {-0.5f, 8.175f}},
+      {"the room across a tile border", {0.0f, 7.0f}, {-7.0f, 7.0f}},
+  };
+  // Walls 0.2 m thick round a 6 x 6 m room; the agent keeps its radius (0.3 m) off them.
+  constexpr float kNearest = 3.4f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const glm::vec2 room = corner + c.room, start = corner + c.start;
+    std::vector<GameObject*> walls = {Box("N", {room.x, 1.5f, room.y + 3}, {6.2f, 3, 0.2f}),
+                                      Box("S", {room.x, 1.5f, room.y - 3}, {6.2f, 3, 0.2f}),
+                                      Box("E", {room.x + 3, 1.5f, room.y}, {0.2f, 3, 6.2f}),
+                                      Box("W", {room.x - 3, 1.5f, room.y}, {0.2f, 3, 6.2f})};
+    Nav().Bake();
+    const glm::vec3 goal(room.x, 0.9f, room.y);
+    std::vector<glm::vec3> corners;
+    EXPECT_FALSE(NavMesh::CalculatePath({start.x, 0, start.y}, goal, corners));
+    ASSERT_FALSE(corners.empty());
+    EXPECT_LT(glm::distance(glm::vec2(corners.back().x, corners.back().z), room), kNearest + 0.2f);
+
+    GameObject* g = Agent({start.x, 0, start.y});
+    auto* agent = g->GetComponent<NavMeshAgent>();
+    agent->SetDestination(goal);
+    Steps(400);
+    const glm::vec3 at = g->transform().position();
+    EXPECT_NEAR(glm::distance(glm::vec2(at.x, at.z), room), kNearest, 0.2f);
+    EXPECT_NEAR(glm::length(agent->velocity), 0.0f, 1e-4f);
+    EXPECT_LT(agent->remainingDistance, 0.05f);
+    Steps(50);
+    EXPECT_LT(glm::distance(g->transform().position(), at), 1e-3f) << "at rest";
+
+    world.DestroyImmediate(g);
+    for (GameObject* w : walls) world.DestroyImmediate(w);
+  }
 }
 
 TEST_F(NavTest, WritingTheDestinationFieldSendsTheAgent) {

@@ -303,19 +303,19 @@ const bool registered = [] {
     // The method is the first word with a dot that names a registered component.
     size_t mi = 0;
     if (l.args.size() >= 2 && l.args[0].text.find('.') == std::string::npos) mi = 1;
-    const std::string& spec = l.args[mi].text;
-    const size_t dot = spec.find('.');
+    const std::string& method = l.args[mi].text;
+    const size_t dot = method.find('.');
     if (dot == std::string::npos) r.Error(l, "usage: call [OBJECT] Component.Method");
-    const ComponentType* type = Registry::Get().FindComponent(spec.substr(0, dot));
-    if (!type) r.Error(l, fmt::format("unknown component {}", spec.substr(0, dot)));
-    const MethodInfo* m = type->FindMethod(spec.substr(dot + 1));
-    if (!m) r.Error(l, fmt::format("{} has no method {}", type->name, spec.substr(dot + 1)));
+    const ComponentType* type = Registry::Get().FindComponent(method.substr(0, dot));
+    if (!type) r.Error(l, fmt::format("unknown component {}", method.substr(0, dot)));
+    const MethodInfo* m = type->FindMethod(method.substr(dot + 1));
+    if (!m) r.Error(l, fmt::format("{} has no method {}", type->name, method.substr(dot + 1)));
     Value arg;
     if (mi + 1 < l.args.size()) arg = r.Evaluate(l, l.args[mi + 1]);
     if (std::holds_alternative<float>(m->argumentKind) && std::holds_alternative<int>(arg))
       arg = float(std::get<int>(arg));
     if (arg.index() != m->argumentKind.index())
-      r.Error(l, fmt::format("{} takes {}", spec, TypeName(m->argumentKind)));
+      r.Error(l, fmt::format("{} takes {}", method, TypeName(m->argumentKind)));
     Component* target = nullptr;
     auto pick = [&](GameObject& o) {
       for (auto& c : o.components())

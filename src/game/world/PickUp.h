@@ -29,7 +29,7 @@ class PickUp : public TapComponent {
   void TakeObject();
 
  protected:
-  explicit PickUp(const PickUpSpec& spec) : spec_(spec) {}
+  explicit PickUp(const PickUpSpec& settings) : spec_(settings) {}
   float InteractionDistance() const override { return spec_.distance; }
   bool WindowlessRelease() const override { return spec_.windowlessRelease; }
   bool DropIconGuard() const override { return spec_.dropIconGuard; }

@@ -17,6 +17,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightGrid.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -45,8 +46,17 @@ struct TextVertex {
   glm::vec4 color;
 };
 
+// A mesh as uploaded: its name and the grid its faces are split into (Meshes::FindSplit).
+struct MeshKey {
+  std::string name;
+  glm::ivec3 cells{1};
+  bool operator<(const MeshKey& o) const {
+    return std::tie(name, cells.x, cells.y, cells.z) < std::tie(o.name, o.cells.x, o.cells.y, o.cells.z);
+  }
+};
+
 struct BatchKey {
-  std::string mesh;
+  MeshKey mesh;
   std::string texture;
   bool operator<(const BatchKey& o) const { return std::tie(mesh, texture) < std::tie(o.mesh, o.texture); }
 };
@@ -98,7 +108,7 @@ class GlRenderer final : public Renderer {
   // The offscreen target of a scaled view, (re)made for `size`.
   void PrepareTarget(glm::ivec2 size);
   void DrawScene(const World& world, const Camera& camera, glm::ivec2 size);
-  GpuMesh* MeshFor(const std::string& name);
+  GpuMesh* MeshFor(const MeshKey& key);
   void Collect(const World& world, const Camera& camera, const Frustum& frustum);
   void CollectLights(const glm::vec3& eye);
   void AddTextMesh(const TextMesh& text);
@@ -116,7 +126,7 @@ class GlRenderer final : public Renderer {
   gl::UiPass ui_;
   GLuint instanceVbo_ = 0;
   GLuint textVao_ = 0, textVbo_ = 0;
-  std::map<std::string, GpuMesh> meshes_;
+  std::map<MeshKey, GpuMesh> meshes_;
 
   // Per frame.
   std::map<BatchKey, std::vector<Instance>> opaque_, transparent_;
@@ -163,7 +173,7 @@ void GlRenderer::PrepareTarget(glm::ivec2 size) {
 }
 
 void GlRenderer::Init() {
-  blob_.Build(gl::shaders::kMeshVertex, gl::shaders::kBlobFragment);
+  blob_.Build(gl::shaders::kMeshVertex, gl::shaders::kBlobFragment, "#define LIGHTS 0\n");
   text_.Build(gl::shaders::kTextVertex, gl::shaders::kTextFragment);
   glGenBuffers(1, &instanceVbo_);
   glGenVertexArrays(1, &textVao_);
@@ -192,11 +202,11 @@ gl::Shader& GlRenderer::MeshProgram(int lights, bool textured) {
   return *slot;
 }
 
-GpuMesh* GlRenderer::MeshFor(const std::string& name) {
-  const MeshData* data = Meshes::Find(name);
+GpuMesh* GlRenderer::MeshFor(const MeshKey& key) {
+  const MeshData* data = Meshes::FindSplit(key.name, key.cells);
   if (!data || data->indices.empty()) return nullptr;
-  GpuMesh& m = meshes_[name];
-  const uint32_t version = Meshes::Version(name);
+  GpuMesh& m = meshes_[key];
+  const uint32_t version = Meshes::Version(key.name);
   if (m.vao && m.version == version) return &m;
   if (!m.vao) {
     glGenVertexArrays(1, &m.vao);
@@ -261,8 +271,11 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
         }
         if (!frustum.Sees(centre, radius)) continue;
         Instance inst{model, r->color, {r->emission, r->textureScale.x, r->textureScale.y, 0.0f}};
+        const glm::vec3 extent = data->boundsMax - data->boundsMin;
+        const glm::vec3 size(glm::length(model[0]) * extent.x, glm::length(model[1]) * extent.y,
+                             glm::length(model[2]) * extent.z);
         auto& target = r->color.a < 0.999f ? transparent_ : opaque_;
-        target[{r->mesh, r->texture}].push_back(inst);
+        target[{{r->mesh, LightCells(size)}, r->texture}].push_back(inst);
       } else if (auto* l = dynamic_cast<Light*>(comp)) {
         lights_.push_back(l);
       } else if (auto* b = dynamic_cast<BlobShadow*>(comp)) {
@@ -347,7 +360,7 @@ void GlRenderer::SetSceneUniforms(const gl::Shader& s, const glm::mat4& vp, cons
   glUniform3fv(s.Uniform("uAmbient"), 1, &rs.ambientColor.x);
   glUniform3fv(s.Uniform("uFogColor"), 1, &rs.fogColor.x);
   glUniform1f(s.Uniform("uFogDensity"), rs.fogDensity);
-  glUniform3f(s.Uniform("uVignette"), float(viewport_.x), float(viewport_.y), rs.vignette);
+  glUniform3f(s.Uniform("uVignette"), 2.0f / float(viewport_.x), 2.0f / float(viewport_.y), rs.vignette);
   glUniform1i(s.Uniform("uTexture"), 0);
   const FrameLights& f = frameLights_;
   glUniform3fv(s.Uniform("uMoonDirection"), 1, &f.moonDirection.x);
@@ -450,7 +463,7 @@ void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
-  if (GpuMesh* plane = MeshFor("plane"); plane && !blobs_.empty()) {
+  if (GpuMesh* plane = MeshFor({"plane"}); plane && !blobs_.empty()) {
     SetSceneUniforms(blob_, vp, eye);
     DrawInstances(*plane, blobs_, textures_.White());
   }

@@ -76,6 +76,12 @@ const MeshData* Meshes::FindSplit(std::string_view name, glm::ivec3 cells) {
   return &split->second;
 }
 
+bool Meshes::CanSplit(std::string_view name) {
+  auto& t = Table();
+  auto it = t.find(name);
+  return it != t.end() && it->second.split;
+}
+
 void Meshes::Register(const std::string& name, MeshData data) {
   data.ComputeBounds();
   auto& e = Table()[name];

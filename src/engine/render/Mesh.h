@@ -40,6 +40,7 @@ class Meshes {
   // surfaces. The cube, plane and quad primitives split; other meshes come back whole. Null when
   // there is no mesh of that name.
   static const MeshData* FindSplit(std::string_view name, glm::ivec3 cells);
+  static bool CanSplit(std::string_view name);
   static constexpr int kMaxSplitCells = 16;
   // Adds or replaces a mesh; replacing bumps its version so the renderer uploads it again.
   static void Register(const std::string& name, MeshData data);

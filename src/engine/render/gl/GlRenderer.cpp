@@ -97,6 +97,14 @@ struct Frustum {
   }
 };
 
+// The grid a mesh instance is drawn with: its bounds measured in metres along its own axes.
+glm::ivec3 LightCellsFor(const std::string& mesh, const MeshData& data, const glm::mat4& model) {
+  if (!Meshes::CanSplit(mesh)) return glm::ivec3(1);
+  const glm::vec3 extent = data.boundsMax - data.boundsMin;
+  return LightCells({glm::length(model[0]) * extent.x, glm::length(model[1]) * extent.y,
+                     glm::length(model[2]) * extent.z});
+}
+
 class GlRenderer final : public Renderer {
  public:
   ~GlRenderer() override;
@@ -271,11 +279,8 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
         }
         if (!frustum.Sees(centre, radius)) continue;
         Instance inst{model, r->color, {r->emission, r->textureScale.x, r->textureScale.y, 0.0f}};
-        const glm::vec3 extent = data->boundsMax - data->boundsMin;
-        const glm::vec3 size(glm::length(model[0]) * extent.x, glm::length(model[1]) * extent.y,
-                             glm::length(model[2]) * extent.z);
         auto& target = r->color.a < 0.999f ? transparent_ : opaque_;
-        target[{{r->mesh, LightCells(size)}, r->texture}].push_back(inst);
+        target[{{r->mesh, LightCellsFor(r->mesh, *data, model)}, r->texture}].push_back(inst);
       } else if (auto* l = dynamic_cast<Light*>(comp)) {
         lights_.push_back(l);
       } else if (auto* b = dynamic_cast<BlobShadow*>(comp)) {

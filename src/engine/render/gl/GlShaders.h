@@ -14,7 +14,8 @@ namespace mv::gl::shaders {
 // software rasterisers, so the renderer keeps one program per light count.
 //
 // The fragment stage gets vLit = colour × light × the fog's keep factor (alpha: the colour's) and
-// vFog = fog colour × (1 - keep), so a pixel is texture × vLit + vFog.
+// vFog = fog colour × (1 - keep), so a pixel is texture × vLit + vFog. Without a texture (TEXTURED
+// undefined) vLit carries the sum and vFog is left out: one interpolated vector less per pixel.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -39,7 +40,9 @@ uniform vec4 uLightDirection[LIGHTS];  // xyz, cosine of the half cone (-2 for a
 #endif
 out vec2 vUv;
 out vec4 vLit;
+#ifdef TEXTURED
 out vec3 vFog;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -65,8 +68,14 @@ void main() {
   float d = length(world.xyz - uCamera) * uFogDensity;
   float keep = exp(-d * d);
   vUv = aUv * aParams.yz;
-  vLit = vec4(aColor.rgb * light * keep, aColor.a);
-  vFog = uFogColor * (1.0 - keep);
+  vec3 lit = aColor.rgb * light * keep;
+  vec3 fog = uFogColor * (1.0 - keep);
+#ifdef TEXTURED
+  vLit = vec4(lit, aColor.a);
+  vFog = fog;
+#else
+  vLit = vec4(lit + fog, aColor.a);
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -76,20 +85,22 @@ void main() {
 inline constexpr const char* kMeshFragment = R"(
 in vec2 vUv;
 in vec4 vLit;
+#ifdef TEXTURED
 in vec3 vFog;
+#endif
 uniform sampler2D uTexture;
 uniform vec3 uVignette;  // 2 / viewport width, 2 / viewport height, strength
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
   vec4 t = texture(uTexture, vUv);
-  vec4 lit = vec4(t.rgb * vLit.rgb, t.a * vLit.a);
+  vec4 lit = vec4(t.rgb * vLit.rgb + vFog, t.a * vLit.a);
 #else
   vec4 lit = vLit;
 #endif
   vec2 fromCentre = gl_FragCoord.xy * uVignette.xy - 1.0;
   float edge = clamp(dot(fromCentre, fromCentre) * 0.51 - 0.155, 0.0, 1.0);
-  fragColor = vec4((lit.rgb + vFog) * (1.0 - uVignette.z * edge * (2.0 - edge)), lit.a);
+  fragColor = vec4(lit.rgb * (1.0 - uVignette.z * edge * (2.0 - edge)), lit.a);
 }
 )";
 
@@ -97,7 +108,6 @@ void main() {
 inline constexpr const char* kBlobFragment = R"(
 in vec2 vUv;
 in vec4 vLit;
-in vec3 vFog;
 out vec4 fragColor;
 void main() {
   float r = length(vUv * 2.0 - 1.0);

@@ -3,6 +3,8 @@
 // Built-in primitives are "cube", "sphere", "capsule", "cylinder", "plane" and "quad" (see
 // Primitives.h for their sizes). Code that generates geometry (level pieces, rigs) registers its
 // own meshes under a name of its choice and a MeshRenderer names them like any primitive.
+// Meshes are lit at their vertices: a generated mesh with large flat faces needs a vertex about
+// every kLightCell metres (LightGrid.h) for a lamp's pool of light to show on them.
 #pragma once
 
 #include <glm/glm.hpp>

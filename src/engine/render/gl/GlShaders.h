@@ -81,7 +81,7 @@ void main() {
 )";
 
 // The vignette darkens by strength × smoothstep(0.45, 1.45, r) at a distance r from the centre
-// (1 at the edges' middles); here that curve is fitted in r² (within 0.03) to skip the square root.
+// (1 at the edges' middles); here that curve is fitted in r² (within 0.032) to skip the square root.
 inline constexpr const char* kMeshFragment = R"(
 in vec2 vUv;
 in vec4 vLit;

@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/content/Content.h"
@@ -28,6 +31,18 @@ void ChooseLanguage(const std::string& language) {
     SetStatic(g->statics, "SelectLanguage", Value{language});
 }
 
+// A software GL driver allocates and frees megabytes of scene data every frame. By default glibc
+// returns freed memory at the top of the heap to the kernel and faults it in again next frame,
+// which costs a few percent of the frame; keeping up to 64 MB of it lets every frame reuse it.
+void KeepFrameMemory() {
+#if defined(__GLIBC__)
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  // Setting the trim threshold stops glibc raising its mmap threshold as it goes; blocks below
+  // 16 MB stay in the heap so they are reused too.
+  mallopt(M_MMAP_THRESHOLD, 16 << 20);
+#endif
+}
+
 void PlaceListener() {
   if (const Camera* c = Camera::Rendering())
     AudioDevice::SetListener(c->transform().position(), c->transform().forward(), c->transform().up());
@@ -46,6 +61,7 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
     std::fprintf(stderr, "%s\n", error.c_str());
     return 3;
   }
+  KeepFrameMemory();
   auto renderer = CreateGlRenderer();
   renderer->SetRenderScale(options.renderScale);
   AudioDevice::Open();

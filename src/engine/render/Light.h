@@ -4,7 +4,7 @@
 //
 // Point and spot light falls off smoothly to zero at `range` metres. A spot light shines along
 // the object's +Z with a cone of `spotAngle` degrees (full angle). A directional light shines
-// along its object's +Z too.
+// along its object's +Z too. Light is computed at mesh vertices (see LightGrid.h).
 #pragma once
 
 #include <glm/glm.hpp>

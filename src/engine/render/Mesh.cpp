@@ -1,26 +1,32 @@
 #include "engine/render/Mesh.h"
 
 #include <map>
+#include <tuple>
 
 #include "engine/render/Primitives.h"
 
 namespace mv {
 namespace {
 
+using Cells = std::tuple<int, int, int>;
+
 struct Entry {
   MeshData data;
   uint32_t version = 1;
+  // Builds the mesh split into cells, for the flat primitives; split copies are kept.
+  MeshData (*split)(glm::ivec3 cells) = nullptr;
+  std::map<Cells, MeshData> splits;
 };
 
 std::map<std::string, Entry, std::less<>>& Table() {
   static std::map<std::string, Entry, std::less<>> table = [] {
     std::map<std::string, Entry, std::less<>> t;
-    t["cube"].data = MakeCube();
+    t["cube"] = {MakeCube(), 1, [](glm::ivec3 c) { return MakeCube(c); }, {}};
     t["sphere"].data = MakeSphere();
     t["capsule"].data = MakeCapsule();
     t["cylinder"].data = MakeCylinder();
-    t["plane"].data = MakePlane();
-    t["quad"].data = MakeQuad();
+    t["plane"] = {MakePlane(), 1, [](glm::ivec3 c) { return MakePlane({c.x, c.z}); }, {}};
+    t["quad"] = {MakeQuad(), 1, [](glm::ivec3 c) { return MakeQuad({c.x, c.y}); }, {}};
     return t;
   }();
   return table;
@@ -58,10 +64,30 @@ const MeshData* Meshes::Find(std::string_view name) {
   return it == t.end() ? nullptr : &it->second.data;
 }
 
+const MeshData* Meshes::FindSplit(std::string_view name, glm::ivec3 cells) {
+  auto& t = Table();
+  auto it = t.find(name);
+  if (it == t.end()) return nullptr;
+  Entry& e = it->second;
+  cells = glm::clamp(cells, glm::ivec3(1), glm::ivec3(kMaxSplitCells));
+  if (!e.split || cells == glm::ivec3(1)) return &e.data;
+  auto [split, added] = e.splits.try_emplace({cells.x, cells.y, cells.z});
+  if (added) split->second = e.split(cells);
+  return &split->second;
+}
+
+bool Meshes::CanSplit(std::string_view name) {
+  auto& t = Table();
+  auto it = t.find(name);
+  return it != t.end() && it->second.split;
+}
+
 void Meshes::Register(const std::string& name, MeshData data) {
   data.ComputeBounds();
   auto& e = Table()[name];
   e.data = std::move(data);
+  e.split = nullptr;
+  e.splits.clear();
   ++e.version;
 }
 

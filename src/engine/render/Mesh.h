@@ -3,6 +3,8 @@
 // Built-in primitives are "cube", "sphere", "capsule", "cylinder", "plane" and "quad" (see
 // Primitives.h for their sizes). Code that generates geometry (level pieces, rigs) registers its
 // own meshes under a name of its choice and a MeshRenderer names them like any primitive.
+// Meshes are lit at their vertices: a generated mesh with large flat faces needs a vertex about
+// every kLightCell metres (LightGrid.h) for a lamp's pool of light to show on them.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -35,6 +37,13 @@ class Meshes {
  public:
   // A registered mesh, or null. Built-in primitives are always there.
   static const MeshData* Find(std::string_view name);
+  // The mesh with each flat face split into `cells` along its local x, y and z (clamped to
+  // 1..kMaxSplitCells): the same shape with more vertices, for per-vertex lighting over large
+  // surfaces. The cube, plane and quad primitives split; other meshes come back whole. Null when
+  // there is no mesh of that name.
+  static const MeshData* FindSplit(std::string_view name, glm::ivec3 cells);
+  static bool CanSplit(std::string_view name);
+  static constexpr int kMaxSplitCells = 16;
   // Adds or replaces a mesh; replacing bumps its version so the renderer uploads it again.
   static void Register(const std::string& name, MeshData data);
   static uint32_t Version(std::string_view name);

@@ -10,6 +10,27 @@ void Tri(MeshData& m, uint32_t a, uint32_t b, uint32_t c) {
   m.indices.insert(m.indices.end(), {a, b, c});
 }
 
+// A flat face from `origin` spanned by the edges `u` and `v` (cross(u, v) along `normal`), split
+// into cells.x × cells.y quads; uv is uv0 + s * du + t * dv for s, t running 0..1 along u and v.
+void Face(MeshData& m, glm::vec3 origin, glm::vec3 u, glm::vec3 v, glm::vec3 normal, glm::ivec2 cells,
+          glm::vec2 uv0, glm::vec2 du, glm::vec2 dv) {
+  const auto base = uint32_t(m.vertices.size());
+  const auto row = uint32_t(cells.x + 1);
+  for (int j = 0; j <= cells.y; ++j) {
+    for (int i = 0; i <= cells.x; ++i) {
+      const float s = float(i) / float(cells.x), t = float(j) / float(cells.y);
+      m.vertices.push_back({origin + u * s + v * t, normal, uv0 + du * s + dv * t});
+    }
+  }
+  for (uint32_t j = 0; j < uint32_t(cells.y); ++j) {
+    for (uint32_t i = 0; i < uint32_t(cells.x); ++i) {
+      const uint32_t a = base + j * row + i, b = a + 1, c = b + row, d = a + row;
+      Tri(m, a, b, c);
+      Tri(m, a, c, d);
+    }
+  }
+}
+
 // Latitude rings from the top pole to the bottom pole; each ring may be shifted along Y
 // (the capsule's two half spheres).
 struct Ring {
@@ -45,20 +66,14 @@ MeshData RoundBody(const std::vector<Ring>& rings, int segments) {
 
 }  // namespace
 
-MeshData MakeCube() {
+MeshData MakeCube(glm::ivec3 cells) {
   MeshData m;
   const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
   for (const glm::vec3& n : normals) {
     const glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
     const glm::vec3 v = glm::cross(n, u);  // cross(u, v) == n
-    const glm::vec3 c = n * 0.5f;
-    const auto base = uint32_t(m.vertices.size());
-    const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    const glm::vec3 corners[4] = {c - u * 0.5f - v * 0.5f, c + u * 0.5f - v * 0.5f,
-                                  c + u * 0.5f + v * 0.5f, c - u * 0.5f + v * 0.5f};
-    for (int k = 0; k < 4; ++k) m.vertices.push_back({corners[k], n, uvs[k]});
-    Tri(m, base, base + 1, base + 2);
-    Tri(m, base, base + 2, base + 3);
+    const glm::ivec2 faceCells(glm::dot(glm::abs(u), glm::vec3(cells)), glm::dot(glm::abs(v), glm::vec3(cells)));
+    Face(m, n * 0.5f - u * 0.5f - v * 0.5f, u, v, n, faceCells, {0, 1}, {1, 0}, {0, -1});
   }
   m.ComputeBounds();
   return m;
@@ -114,24 +129,18 @@ MeshData MakeCylinder(int segments) {
   return m;
 }
 
-MeshData MakePlane() {
+MeshData MakePlane(glm::ivec2 cells) {
   MeshData m;
-  const glm::vec3 n(0, 1, 0);
-  m.vertices = {{{-5, 0, -5}, n, {0, 0}}, {{5, 0, -5}, n, {1, 0}}, {{5, 0, 5}, n, {1, 1}},
-                {{-5, 0, 5}, n, {0, 1}}};
-  Tri(m, 0, 2, 1);
-  Tri(m, 0, 3, 2);
+  // Spanned along +Z then +X so that the face looks up +Y; uv follows x and z.
+  Face(m, {-5, 0, -5}, {0, 0, 10}, {10, 0, 0}, {0, 1, 0}, {cells.y, cells.x}, {0, 0}, {0, 1}, {1, 0});
   m.ComputeBounds();
   return m;
 }
 
-MeshData MakeQuad() {
+MeshData MakeQuad(glm::ivec2 cells) {
   MeshData m;
-  const glm::vec3 n(0, 0, -1);
-  m.vertices = {{{-0.5f, -0.5f, 0}, n, {0, 1}}, {{0.5f, -0.5f, 0}, n, {1, 1}},
-                {{0.5f, 0.5f, 0}, n, {1, 0}}, {{-0.5f, 0.5f, 0}, n, {0, 0}}};
-  Tri(m, 0, 2, 1);
-  Tri(m, 0, 3, 2);
+  // Spanned along +Y then +X so that the face looks down -Z.
+  Face(m, {-0.5f, -0.5f, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, -1}, {cells.y, cells.x}, {0, 1}, {0, -1}, {1, 0});
   m.ComputeBounds();
   return m;
 }

@@ -5,17 +5,19 @@
 //   cylinder  height 2, diameter 1, along Y
 //   plane     10 x 10 in XZ, facing +Y, uv 0..1
 //   quad      1 x 1 in XY, facing -Z (towards a camera that looks along +Z), uv 0..1
+// The flat ones (cube, plane, quad) can split each face into a grid of cells along their local
+// axes: the same shape and uv with more vertices, for lighting that is computed per vertex.
 #pragma once
 
 #include "engine/render/Mesh.h"
 
 namespace mv {
 
-MeshData MakeCube();
+MeshData MakeCube(glm::ivec3 cells = glm::ivec3(1));
 MeshData MakeSphere(int rings = 12, int segments = 18);
 MeshData MakeCapsule(int rings = 12, int segments = 18);
 MeshData MakeCylinder(int segments = 18);
-MeshData MakePlane();
-MeshData MakeQuad();
+MeshData MakePlane(glm::ivec2 cells = glm::ivec2(1));  // cells along x, z
+MeshData MakeQuad(glm::ivec2 cells = glm::ivec2(1));   // cells along x, y
 
 }  // namespace mv

@@ -1,7 +1,8 @@
 // The OpenGL forward renderer: one pass over the scene from the rendering camera.
 //
-// Order within a frame: opaque meshes (instanced, one draw call per mesh and texture), blob
-// shadows, transparent meshes, 3D text (one call for all), then the user interface.
+// Order within a frame: opaque meshes (instanced, one draw call per mesh, light grid and texture,
+// roughly front to back), blob shadows, transparent meshes, 3D text (one call for all), then the
+// user interface.
 #include <glm/gtc/matrix_transform.hpp>
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightGrid.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -45,11 +47,57 @@ struct TextVertex {
   glm::vec4 color;
 };
 
+// A mesh as uploaded: its name and the grid its faces are split into (Meshes::FindSplit).
+struct MeshKey {
+  std::string name;
+  glm::ivec3 cells{1};
+  bool operator<(const MeshKey& o) const {
+    return std::tie(name, cells.x, cells.y, cells.z) < std::tie(o.name, o.cells.x, o.cells.y, o.cells.z);
+  }
+};
+
 struct BatchKey {
-  std::string mesh;
+  MeshKey mesh;
   std::string texture;
   bool operator<(const BatchKey& o) const { return std::tie(mesh, texture) < std::tie(o.mesh, o.texture); }
 };
+
+// Opaque instances are drawn roughly front to back so that the depth test rejects hidden pixels
+// before they are shaded. The sort key is the distance from the eye to the far side of an
+// instance's bounding sphere: floors, walls and ceilings then come after the things in front of
+// them, which the distance to their centres would not give.
+struct Batch {
+  std::vector<Instance> instances;
+  std::vector<float> distances;  // sort keys, one per instance
+};
+
+using Batches = std::map<BatchKey, Batch>;
+
+void SortByDistance(Batch& b) {
+  std::vector<size_t> order(b.instances.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return b.distances[x] < b.distances[y]; });
+  Batch sorted;
+  for (size_t i : order) {
+    sorted.instances.push_back(b.instances[i]);
+    sorted.distances.push_back(b.distances[i]);
+  }
+  b = std::move(sorted);
+}
+
+// The batches in drawing order: with frontToBack, each batch's instances and the batches by their
+// nearest instance; else the batches in key order.
+std::vector<Batches::value_type*> DrawOrder(Batches& batches, bool frontToBack) {
+  std::vector<Batches::value_type*> order;
+  for (auto& entry : batches) {
+    if (frontToBack) SortByDistance(entry.second);
+    order.push_back(&entry);
+  }
+  if (frontToBack)
+    std::stable_sort(order.begin(), order.end(),
+                     [](auto* a, auto* b) { return a->second.distances.front() < b->second.distances.front(); });
+  return order;
+}
 
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
@@ -87,6 +135,14 @@ struct Frustum {
   }
 };
 
+// The grid a mesh instance is drawn with: its bounds measured in metres along its own axes.
+glm::ivec3 LightCellsFor(const std::string& mesh, const MeshData& data, const glm::mat4& model) {
+  if (!Meshes::CanSplit(mesh)) return glm::ivec3(1);
+  const glm::vec3 extent = data.boundsMax - data.boundsMin;
+  return LightCells({glm::length(model[0]) * extent.x, glm::length(model[1]) * extent.y,
+                     glm::length(model[2]) * extent.z});
+}
+
 class GlRenderer final : public Renderer {
  public:
   ~GlRenderer() override;
@@ -98,13 +154,12 @@ class GlRenderer final : public Renderer {
   // The offscreen target of a scaled view, (re)made for `size`.
   void PrepareTarget(glm::ivec2 size);
   void DrawScene(const World& world, const Camera& camera, glm::ivec2 size);
-  GpuMesh* MeshFor(const std::string& name);
+  GpuMesh* MeshFor(const MeshKey& key);
   void Collect(const World& world, const Camera& camera, const Frustum& frustum);
   void CollectLights(const glm::vec3& eye);
   void AddTextMesh(const TextMesh& text);
   void SetSceneUniforms(const gl::Shader& s, const glm::mat4& viewProjection, const glm::vec3& eye);
-  void DrawBatches(std::map<BatchKey, std::vector<Instance>>& batches, const glm::mat4& viewProjection,
-                   const glm::vec3& eye);
+  void DrawBatches(Batches& batches, bool frontToBack, const glm::mat4& viewProjection, const glm::vec3& eye);
   void DrawInstances(GpuMesh& mesh, const std::vector<Instance>& instances, GLuint texture);
 
   bool ready_ = false;
@@ -116,10 +171,10 @@ class GlRenderer final : public Renderer {
   gl::UiPass ui_;
   GLuint instanceVbo_ = 0;
   GLuint textVao_ = 0, textVbo_ = 0;
-  std::map<std::string, GpuMesh> meshes_;
+  std::map<MeshKey, GpuMesh> meshes_;
 
   // Per frame.
-  std::map<BatchKey, std::vector<Instance>> opaque_, transparent_;
+  Batches opaque_, transparent_;
   std::vector<Instance> blobs_;
   std::vector<TextVertex> text_vertices_;
   std::vector<const Light*> lights_;
@@ -163,7 +218,7 @@ void GlRenderer::PrepareTarget(glm::ivec2 size) {
 }
 
 void GlRenderer::Init() {
-  blob_.Build(gl::shaders::kMeshVertex, gl::shaders::kBlobFragment);
+  blob_.Build(gl::shaders::kMeshVertex, gl::shaders::kBlobFragment, "#define LIGHTS 0\n");
   text_.Build(gl::shaders::kTextVertex, gl::shaders::kTextFragment);
   glGenBuffers(1, &instanceVbo_);
   glGenVertexArrays(1, &textVao_);
@@ -192,11 +247,11 @@ gl::Shader& GlRenderer::MeshProgram(int lights, bool textured) {
   return *slot;
 }
 
-GpuMesh* GlRenderer::MeshFor(const std::string& name) {
-  const MeshData* data = Meshes::Find(name);
+GpuMesh* GlRenderer::MeshFor(const MeshKey& key) {
+  const MeshData* data = Meshes::FindSplit(key.name, key.cells);
   if (!data || data->indices.empty()) return nullptr;
-  GpuMesh& m = meshes_[name];
-  const uint32_t version = Meshes::Version(name);
+  GpuMesh& m = meshes_[key];
+  const uint32_t version = Meshes::Version(key.name);
   if (m.vao && m.version == version) return &m;
   if (!m.vao) {
     glGenVertexArrays(1, &m.vao);
@@ -229,6 +284,7 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
   text_vertices_.clear();
   lights_.clear();
   settings_ = nullptr;
+  const glm::vec3 eye = camera.transform().position();
   world.ForEach([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (auto& c : o.components()) {
@@ -262,7 +318,9 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
         if (!frustum.Sees(centre, radius)) continue;
         Instance inst{model, r->color, {r->emission, r->textureScale.x, r->textureScale.y, 0.0f}};
         auto& target = r->color.a < 0.999f ? transparent_ : opaque_;
-        target[{r->mesh, r->texture}].push_back(inst);
+        Batch& batch = target[{{r->mesh, LightCellsFor(r->mesh, *data, model)}, r->texture}];
+        batch.instances.push_back(inst);
+        batch.distances.push_back(glm::distance(centre, eye) + radius);
       } else if (auto* l = dynamic_cast<Light*>(comp)) {
         lights_.push_back(l);
       } else if (auto* b = dynamic_cast<BlobShadow*>(comp)) {
@@ -277,7 +335,7 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
       }
     }
   });
-  CollectLights(camera.transform().position());
+  CollectLights(eye);
 }
 
 void GlRenderer::CollectLights(const glm::vec3& eye) {
@@ -347,7 +405,7 @@ void GlRenderer::SetSceneUniforms(const gl::Shader& s, const glm::mat4& vp, cons
   glUniform3fv(s.Uniform("uAmbient"), 1, &rs.ambientColor.x);
   glUniform3fv(s.Uniform("uFogColor"), 1, &rs.fogColor.x);
   glUniform1f(s.Uniform("uFogDensity"), rs.fogDensity);
-  glUniform3f(s.Uniform("uVignette"), float(viewport_.x), float(viewport_.y), rs.vignette);
+  glUniform3f(s.Uniform("uVignette"), 2.0f / float(viewport_.x), 2.0f / float(viewport_.y), rs.vignette);
   glUniform1i(s.Uniform("uTexture"), 0);
   const FrameLights& f = frameLights_;
   glUniform3fv(s.Uniform("uMoonDirection"), 1, &f.moonDirection.x);
@@ -384,16 +442,16 @@ void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& insta
   stats_.instances += int(instances.size());
 }
 
-void GlRenderer::DrawBatches(std::map<BatchKey, std::vector<Instance>>& batches, const glm::mat4& vp,
-                             const glm::vec3& eye) {
+void GlRenderer::DrawBatches(Batches& batches, bool frontToBack, const glm::mat4& vp, const glm::vec3& eye) {
   const gl::Shader* current = nullptr;
-  for (auto& [key, instances] : batches) {
+  for (auto* entry : DrawOrder(batches, frontToBack)) {
+    const BatchKey& key = entry->first;
     GpuMesh* m = MeshFor(key.mesh);
     if (!m) continue;
     const gl::Shader& program = MeshProgram(frameLights_.count, !key.texture.empty());
     if (&program != current) SetSceneUniforms(program, vp, eye);
     current = &program;
-    DrawInstances(*m, instances, textures_.Get(key.texture));
+    DrawInstances(*m, entry->second.instances, textures_.Get(key.texture));
   }
 }
 
@@ -443,20 +501,20 @@ void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 
   glCullFace(GL_BACK);
   // Our left-handed world reaches GL through a mirrored view, so outward faces wind clockwise.
   glFrontFace(GL_CW);
-  DrawBatches(opaque_, vp, eye);
+  DrawBatches(opaque_, true, vp, eye);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
-  if (GpuMesh* plane = MeshFor("plane"); plane && !blobs_.empty()) {
+  if (GpuMesh* plane = MeshFor({"plane"}); plane && !blobs_.empty()) {
     SetSceneUniforms(blob_, vp, eye);
     DrawInstances(*plane, blobs_, textures_.White());
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 
-  DrawBatches(transparent_, vp, eye);
+  DrawBatches(transparent_, false, vp, eye);
 
   if (!text_vertices_.empty()) {
     glDisable(GL_CULL_FACE);

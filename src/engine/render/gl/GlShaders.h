@@ -5,6 +5,17 @@ namespace mv::gl::shaders {
 
 // Instanced meshes: per-vertex position, normal, uv; per-instance model matrix, colour and
 // (emission, uv scale x, uv scale y, unused).
+//
+// Lighting is computed here, per vertex: moonlight, LIGHTS point/spot lights with a smooth range
+// falloff, hemispheric ambient and emission, then exponential-squared fog. A software rasteriser
+// shades a million pixels a frame but only a few thousand vertices, and the renderer splits large
+// surfaces into a grid (LightGrid.h) so that a lamp's pool keeps its shape. LIGHTS (0..8) is
+// compile-time: a loop with a constant bound and no branch on a uniform is several times faster on
+// software rasterisers, so the renderer keeps one program per light count.
+//
+// The fragment stage gets vLit = colour × light × the fog's keep factor (alpha: the colour's) and
+// vFog = fog colour × (1 - keep), so a pixel is texture × vLit + vFog. Without a texture (TEXTURED
+// undefined) vLit carries the sum and vFog is left out: one interpolated vector less per pixel.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,60 +27,30 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aParams;
 uniform mat4 uViewProjection;
-out vec3 vPosition;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out float vEmission;
-void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
-  vPosition = world.xyz;
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
-  vUv = aUv * aParams.yz;
-  vColor = aColor;
-  vEmission = aParams.x;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Moonlight, LIGHTS point/spot lights with a smooth range falloff, hemispheric ambient,
-// emission and exponential-squared fog. LIGHTS (0..8) and TEXTURED are compile-time: a loop
-// with a constant bound and no branch on a uniform is several times faster on software
-// rasterisers, so the renderer keeps one program per light count.
-inline constexpr const char* kMeshFragment = R"(
-in vec3 vPosition;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vEmission;
-uniform sampler2D uTexture;
 uniform vec3 uCamera;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uMoonDirection;
 uniform vec3 uMoonColor;
-uniform vec3 uVignette;  // viewport width, height, strength
 #if LIGHTS > 0
-uniform vec4 uLightPosition[LIGHTS];
-uniform vec4 uLightColor[LIGHTS];
-uniform vec4 uLightDirection[LIGHTS];
+uniform vec4 uLightPosition[LIGHTS];   // xyz, range
+uniform vec4 uLightColor[LIGHTS];      // rgb × intensity
+uniform vec4 uLightDirection[LIGHTS];  // xyz, cosine of the half cone (-2 for a point light)
 #endif
-out vec4 fragColor;
-void main() {
+out vec2 vUv;
+out vec4 vLit;
 #ifdef TEXTURED
-  vec4 base = vColor * texture(uTexture, vUv);
-#else
-  vec4 base = vColor;
+out vec3 vFog;
 #endif
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 light = uAmbient * (0.7 + 0.3 * n.y);
-  light += uMoonColor * max(dot(n, -uMoonDirection), 0.0);
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
+  vec3 light = uAmbient * (0.7 + 0.3 * n.y) + uMoonColor * max(dot(n, -uMoonDirection), 0.0) + aParams.x;
 #if LIGHTS > 0
   for (int i = 0; i < LIGHTS; ++i) {
-    vec3 toLight = uLightPosition[i].xyz - vPosition;
+    vec3 toLight = uLightPosition[i].xyz - world.xyz;
     float dist = length(toLight);
     vec3 l = toLight / max(dist, 0.0001);
     float x = dist / uLightPosition[i].w;
@@ -84,26 +65,53 @@ void main() {
     light += uLightColor[i].rgb * wrap * attenuation * cone;
   }
 #endif
-  vec3 color = base.rgb * light + base.rgb * vEmission;
-  float d = length(vPosition - uCamera) * uFogDensity;
-  color = mix(uFogColor, color, exp(-d * d));
-  vec2 fromCentre = (gl_FragCoord.xy / uVignette.xy) * 2.0 - 1.0;
-  color *= 1.0 - uVignette.z * smoothstep(0.45, 1.45, length(fromCentre));
-  fragColor = vec4(color, base.a);
+  float d = length(world.xyz - uCamera) * uFogDensity;
+  float keep = exp(-d * d);
+  vUv = aUv * aParams.yz;
+  vec3 lit = aColor.rgb * light * keep;
+  vec3 fog = uFogColor * (1.0 - keep);
+#ifdef TEXTURED
+  vLit = vec4(lit, aColor.a);
+  vFog = fog;
+#else
+  vLit = vec4(lit + fog, aColor.a);
+#endif
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// The vignette darkens by strength × smoothstep(0.45, 1.45, r) at a distance r from the centre
+// (1 at the edges' middles); here that curve is fitted in r² (within 0.032) to skip the square root.
+inline constexpr const char* kMeshFragment = R"(
+in vec2 vUv;
+in vec4 vLit;
+#ifdef TEXTURED
+in vec3 vFog;
+#endif
+uniform sampler2D uTexture;
+uniform vec3 uVignette;  // 2 / viewport width, 2 / viewport height, strength
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+  vec4 t = texture(uTexture, vUv);
+  vec4 lit = vec4(t.rgb * vLit.rgb + vFog, t.a * vLit.a);
+#else
+  vec4 lit = vLit;
+#endif
+  vec2 fromCentre = gl_FragCoord.xy * uVignette.xy - 1.0;
+  float edge = clamp(dot(fromCentre, fromCentre) * 0.51 - 0.155, 0.0, 1.0);
+  fragColor = vec4(lit.rgb * (1.0 - uVignette.z * edge * (2.0 - edge)), lit.a);
 }
 )";
 
 // Blob shadows: the instance colour's alpha is the darkness at the centre.
 inline constexpr const char* kBlobFragment = R"(
-in vec3 vPosition;
-in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in float vEmission;
+in vec4 vLit;
 out vec4 fragColor;
 void main() {
   float r = length(vUv * 2.0 - 1.0);
-  fragColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(0.15, 1.0, r)));
+  fragColor = vec4(0.0, 0.0, 0.0, vLit.a * (1.0 - smoothstep(0.15, 1.0, r)));
 }
 )";
 

@@ -2,23 +2,40 @@
 # Runs every scenario script, several game processes at once (one per core), then prints each
 # file's failures in file order and one closing line "N passed, M failed" over all files.
 # Exits 0 when nothing failed, 1 when a check failed, 2 on a script error.
+# A script with a line "# seeds: 1 2 3" runs once per seed (--seed N), its output marked
+# "[seed N]"; the others run once with the default seed.
 set -uo pipefail
 game=${1:?usage: run-scenarios.sh GAME [SCRIPT...]}
 shift
 scripts=("$@")
 [ ${#scripts[@]} -gt 0 ] || scripts=(tests/scenarios/*.scn)
 
+# One run per (script, seed); seed "" is the default.
+runs=(); seeds=()
+for s in "${scripts[@]}"; do
+  list=$(sed -n 's/^# seeds:[[:space:]]*//p' "$s" | head -n 1)
+  for seed in ${list:-""}; do runs+=("$s"); seeds+=("$seed"); done
+  [ -n "$list" ] || { runs+=("$s"); seeds+=(""); }
+done
+
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 jobs_max=$(nproc)
-for i in "${!scripts[@]}"; do
+for i in "${!runs[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n; done
-  ( "$game" --headless --script "${scripts[$i]}" > "$out/$i.log" 2>&1; echo $? > "$out/$i.rc" ) &
+  (
+    if [ -n "${seeds[$i]}" ]; then
+      "$game" --headless --seed "${seeds[$i]}" --script "${runs[$i]}" 2>&1 | sed "/ passed, [0-9]* failed$/!s/^/[seed ${seeds[$i]}] /" > "$out/$i.log"
+      echo "${PIPESTATUS[0]}" > "$out/$i.rc"
+    else
+      "$game" --headless --script "${runs[$i]}" > "$out/$i.log" 2>&1; echo $? > "$out/$i.rc"
+    fi
+  ) &
 done
 wait
 
 passed=0; failed=0; code=0
-for i in "${!scripts[@]}"; do
+for i in "${!runs[@]}"; do
   rc=$(cat "$out/$i.rc" 2>/dev/null || echo 2)
   last=$(tail -n 1 "$out/$i.log")
   if [[ $last =~ ^([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then

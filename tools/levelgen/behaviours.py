@@ -4,13 +4,14 @@ The level is built before most of its behaviours exist, and the loader refuses u
 components; so each named object's behaviours are plugged in here, one line per object, e.g.
     "doorBedroom": [{"type": "Door", "Lock": True, "LockNameKey": "KeyRed", "Angle": -90.0}],
 A listed component whose type the object already has (from the generator or its prefab) only
-sets fields on it. Door leaves open away from the hallway with the angles in house.DOOR_SWING
-(the barn door and the safe in barn.py and interiors.py); the hatch opens with an Angle of 100
-about x, the grate with -90.
+sets fields on it. House doors open with the angles in house.DOOR_SWING (the barn door and the
+safe: see barn.py and interiors.py); the hatch opens with an Angle of 100 about x, the grate
+with -90.
 
 CANVAS_CHILDREN holds the user-interface objects of each scene's "Canvas" (the player's HUD,
 the icons, the finish panels), which the menu and player work provides.
 """
+from house import DOOR_SWING
 from scene import Node
 
 
@@ -35,41 +36,72 @@ CREAM = [0.93, 0.89, 0.8, 1]
 BLOOD = [0.66, 0.07, 0.05, 1]
 
 
+# Barriers that the player removes are left out of the navmesh bake, as doors are: paths (the
+# pursuers', and the scripts' walk) lead through them once they are gone. The board laid over
+# the hole in the floor is baked in although it starts hidden, for the same reason.
+NAV_OPEN = {"type": "BoxCollider", "navStatic": False}
+NAV_LATER = {"type": "BoxCollider", "navWhenHidden": True}
+
+
+def door(name, lock=None, heavy=True, angle=None):
+    c = {"type": "Door", "Angle": DOOR_SWING[name] if angle is None else angle, "typeGO": "door" if heavy else "wood"}
+    if lock:
+        c.update({"Lock": True, "LockNameKey": lock})
+    return [c]
+
+
+def one(type_name, **fields):
+    return [dict({"type": type_name}, **fields)]
+
+
+# The world copies and the pick-up each carries (the world copy is the object the player taps).
+PICK_UPS = {
+    "gm_KeyRed": "KeyRed", "gm_KeyGreen": "KeyGreen", "gm_KeyDark": "KeyDark", "gm_keycar": "keycar",
+    "gm_Saw": "Saw", "gm_screwdriver": "Screwdriver", "gm_kusachki": "Kusachki", "gm_axe": "Axe",
+    "gm_crowbar": "Crowbar", "gm_wrench01": "wrench01", "gm_molotok": "Molotok", "gm_tabcode": "tabcode",
+    "gm_wood": "WoodGM", "gm_wheel1": "wheel1", "gm_wheel2": "wheel2", "gm_jerrycan": "jerrycan",
+    "gm_Pistol": "Pistol", "partPistol1": "PartPistol", "partPistol2": "PartPistol", "radio": "RadioAchiv",
+    "ammo1": "Battery", "ammo2": "Battery", "ammo3": "Battery",
+    "energy1": "BankaEnergy", "energy2": "BankaEnergy", "energy3": "BankaEnergy",
+}
+
+# Screws by the panel they hold: the lid of the loft crate, the shed door, the barn's side door.
+SCREWS = {"screwKrishka": "screwObject", "screwDver": "screwObject3", "screwDver2_": "screwObject4"}
+
 BEHAVIOURS = {
     # Player and pursuers (placeholders now).
     "FPSController": [], "GrandMA": [], "GrandPA": [], "PromoWalker": [],
-    # Doors and locks.
-    "doorBedroom": [], "doorKitchen": [], "doorMainRoom": [], "doorStoreroom": [], "doorFront": [],
-    "doorCellar": [], "doorBarn": [], "doorSafe": [], "grateToolRoom": [], "hatchKitchen": [],
-    "CODE0": [], "CODE1": [], "CODE2": [], "CODE3": [], "CODE4": [], "CODE5": [], "CODE6": [],
-    "CODE7": [], "CODE8": [], "CODE9": [], "RedCabel": [],
+    # Doors and locks: the leaves open away from the hallway (house.DOOR_SWING); the bedroom
+    # needs the red key, the cellar's back room the dark one, the barn the green one.
+    "doorBedroom": door("doorBedroom", "KeyRed"), "doorKitchen": door("doorKitchen"),
+    "doorMainRoom": door("doorMainRoom"), "doorStoreroom": door("doorStoreroom"),
+    "doorCellar": door("doorCellar", "KeyDark", heavy=False),
+    "doorBarn": door("doorBarn", "KeyGreen", heavy=False, angle=90.0),
+    "doorFront": one("DoorCode", Angle=DOOR_SWING["doorFront"]), "doorSafe": [NAV_OPEN] + one("DoorSafe", Angle=-90.0),
+    "grateToolRoom": [NAV_OPEN] + one("DoorReshetka", Angle=-90.0), "hatchKitchen": one("DoorV2", Angle=100.0),
+    **{f"CODE{d}": one("CODE", NameB=str(d)) for d in range(10)},
+    "RedCabel": one("RedCabel"),
     # Things to pick up.
-    "gm_KeyRed": [], "gm_KeyGreen": [], "gm_KeyDark": [], "gm_keycar": [], "gm_Saw": [],
-    "gm_screwdriver": [], "gm_kusachki": [], "gm_axe": [], "gm_crowbar": [], "gm_wrench01": [],
-    "gm_molotok": [], "gm_tabcode": [], "gm_wood": [], "gm_wheel1": [], "gm_wheel2": [],
-    "gm_jerrycan": [], "gm_Pistol": [], "partPistol1": [], "partPistol2": [], "radio": [],
-    "ammo1": [], "ammo2": [], "ammo3": [], "energy1": [], "energy2": [], "energy3": [],
+    **{name: one(kind) for name, kind in PICK_UPS.items()},
     # Barriers and repairs.
-    "boxBarn1": [], "boxBarn2": [], "barrelCellar1": [], "barrelCellar2": [], "wallThin": [],
-    "boardUnsawn": [], "floorHole": [], "workbench": [],
-    "screwKrishka1": [], "screwKrishka2": [], "screwKrishka3": [], "screwKrishka4": [],
-    "screwDver1": [], "screwDver2": [], "screwDver3": [], "screwDver4": [],
-    "screwDver2_1": [], "screwDver2_2": [], "screwDver2_3": [], "screwDver2_4": [],
+    "boxBarn1": [NAV_OPEN] + one("ActionBox"), "boxBarn2": [NAV_OPEN] + one("ActionBox"),
+    "barrelCellar1": [NAV_OPEN] + one("ActionBochka"), "barrelCellar2": [NAV_OPEN] + one("ActionBochka"),
+    "wallThin": [NAV_OPEN] + one("WallBreak"), "Dver": [NAV_OPEN], "Dver2": [NAV_OPEN],
+    "boardUnsawn": one("Wood"), "floorHole": one("ActionWood"), "set_wood": [NAV_LATER],
+    "workbench": one("warbench"),
+    **{f"{prefix}{k}": one(kind) for prefix, kind in SCREWS.items() for k in range(1, 5)},
     # Hiding places, the ladder, the car, the hay pile.
-    "cabinetBedroom": [], "cabinetKitchen": [], "cabinetBarn": [], "cabinetAttic": [],
-    "ladderAttic": [], "NormalCar1": [], "haySpawn": [], "itemChange": [],
+    "cabinetBedroom": one("CameraHide"), "cabinetKitchen": one("CameraHide"),
+    "cabinetBarn": one("CameraHide"), "cabinetAttic": one("CameraHide"),
+    "ladderAttic": one("ladder"), "NormalCar1": one("ActionCar"),
+    "haySpawn": one("SpawnObject", Point="haySpawnPoint"),
+    "itemChange": one("ItemChange", SpawnItems=["Level/HayEnergy", "Level/HayAmmo"]),
     # Hint, camera and vent zones.
-    "HelpCar": [], "HelpDiraPol": [], "HelpSafeZona": [], "HelpSafeZona2": [], "HelpShkaff": [],
-    "Zone1": [], "Zone2": [], "ventStoreroom": [],
+    **{name: one(name) for name in ("HelpCar", "HelpDiraPol", "HelpSafeZona", "HelpSafeZona2", "HelpShkaff")},
+    "Zone1": one("Zone1"), "Zone2": one("Zone2"), "ventStoreroom": one("Ventilyaciya"),
     # The ending scene.
     "BMWX54": [{"type": "bmwx5"}], "CameraFinish": [{"type": "CameraFinish"}], "FinishZone": [{"type": "trigger"}],
 }
-
-
-def corner_icon(name, x, image, click, children=()):
-    """A square button in the bottom-right corner, x pixels in from the edge."""
-    return ui(name, [rect([1, 0], [1, 0], [130, 130], [1, 0], [x, 130]), image,
-                     {"type": "Button", "onClick": [click]}, {"type": name}], children)
 
 
 def finish_button(name, x, color, click, label, key):
@@ -81,14 +113,8 @@ def finish_button(name, x, color, click, label, key):
                    {"type": "TableText", "Key": key}])])
 
 
-# The settings and present icons every level shows.
-GAME_UI = [
-    corner_icon("IcoSetup", -40, {"type": "Image", "color": [0.12, 0.092, 0.085, 1]}, "IcoSetup:IcoSetup.ShowSetup", [
-        ui("IcoSetupLabel", [rect([0, 0], [1, 1], [-16, -8]),
-                             {"type": "Text", "fontSize": 84, "color": CREAM, "text": "\u2699"}])]),
-    corner_icon("IcoPresent", -190, {"type": "Image", "color": [1, 1, 1, 1], "sprite": "icoPresent"},
-                "IcoPresent:IcoPresent.ShowRewad"),
-]
+# The player's HUD: joystick, look field, posture, item, fire, skull, present and settings icons.
+GAME_UI = [Node("HUD", prefab="UI/HUD")]
 
 # The win panel: the picture with the title first, the two buttons five seconds later.
 FINAL_UI = [

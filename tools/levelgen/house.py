@@ -60,7 +60,9 @@ VENT_HOLE = (VENT_TOP_X - VENT_CLEAR * (VENT_TOP_X - VENT_FOOT_X) / -CELLAR_Y, V
 # Doorways (1.3 m wide, 2.2 m high, so pursuers and the player pass) and where their leaves
 # hinge. `hinge` is the end of the span the leaf turns on; `side` is where the leaf stands
 # across the wall (-1 or +1 along the wall's normal axis). The open angle that swings a leaf
-# away from the hallway is in DOOR_SWING.
+# away from the hallway is in DOOR_SWING: where the wall beside the doorway is free, an open
+# leaf folds back almost flat against it, so that it does not stand in the way of whoever walks
+# through (the navmesh does not know where a leaf stands).
 DOORS = [
     # name, prefab, axis, at, lo, hi, bottom, hinge, side
     ("doorBedroom", "Level/DoorLeaf", "z", HALL_X0, 3.0, 4.3, 0.0, "lo", -1),
@@ -70,7 +72,7 @@ DOORS = [
     ("doorFront", "Level/DoorFront", "x", Z0, 6.55, 7.85, 0.0, "lo", 1),
     ("doorCellar", "Level/DoorPlank", "x", MID_Z, 3.0, 4.3, CELLAR_Y, "lo", -1),
 ]
-DOOR_SWING = {"doorBedroom": -90.0, "doorKitchen": -90.0, "doorMainRoom": -90.0,
+DOOR_SWING = {"doorBedroom": -175.0, "doorKitchen": -175.0, "doorMainRoom": -175.0,
               "doorStoreroom": -90.0, "doorFront": -90.0, "doorCellar": 90.0}
 
 WINDOWS = [

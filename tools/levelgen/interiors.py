@@ -9,7 +9,7 @@ import random
 
 import items
 import props
-from house import (CEILING, CELLAR_TOP, CELLAR_Y, HALL_X0, HALL_X1, HATCH, HOLE,
+from house import (LADDER_HOLE, CEILING, CELLAR_TOP, CELLAR_Y, HALL_X0, HALL_X1, HATCH, HOLE,
                    LADDER_CAMERA, MID_Z, NICHE, VENT_CLEAR, VENT_Z, X0, X1, Z0, Z1, ATTIC_Y)
 from prefabs import LAMP_DROP, lamp_light, place
 from scene import Node, box, box_collider, light, marker, mesh, part, zone
@@ -84,12 +84,19 @@ def hallway():
     g.append(side)
     d.append(table_lamp("sideTableLamp", (HALL_X0 + 0.33, 0.8, 6.25), (0.75, 0.55, 0.35)))
     d.append(part("vase", "cylinder", (HALL_X0 + 0.33, 0.92, 5.75), (0.12, 0.12, 0.12), (0.3, 0.45, 0.6)))
-    # The ladder to the attic stands half a metre in front of its climbing camera.
+    # The ladder to the attic stands half a metre in front of its climbing camera. Its rails
+    # rise a metre above the attic floor as handholds, but its collider stops under that floor:
+    # the way down is a drop through the hole beside it, which the rails must not fence off.
     lx, _, lz = LADDER_CAMERA
+    solid_h = ATTIC_Y - 0.1
     ladder = Node("ladderAttic", (lx + 0.5, 0, lz), (0, 90, 0)).add(
-        box_collider((0.6, ATTIC_Y + 1.0, 0.12), (0, (ATTIC_Y + 1.0) / 2, 0)))
+        box_collider((0.6, solid_h, 0.12), (0, solid_h / 2, 0)))
     props.ladder_visual(ladder, ATTIC_Y + 1.0, width=0.5, rung_step=0.3)
     g.append(ladder)
+    # Under the free side of the ladder hole: walking there from the attic drops the player
+    # into the hallway (scripts use it as the way down).
+    hx0, hx1, hz0, hz1 = LADDER_HOLE
+    g.append(Node("ladderHole", ((hx0 + lx + 0.5) / 2 - 0.05, 0.0, (hz0 + hz1) / 2)))
     # The hole in the floor: a dark sheet just under the boards shows the drop; its collider
     # lies on the cellar floor, so whoever steps in falls to the cellar while a tap from the
     # hallway still finds the hole. The sheet is 2 cm thick, so the collider's local offset is
@@ -109,9 +116,9 @@ def hallway():
             d.append(part("splinter", "cube", (x + sgn * length / 2, -0.04, z), (length, 0.04, 0.16),
                           (0.36, 0.27, 0.2), rot=(0, rng.uniform(-8, 8), sgn * rng.uniform(-12, -4))))
     # The board laid over the hole once it is repaired; along the east side, to the storeroom.
+    # Shown at load, so that the hole's behaviour finds it (and hides it until then).
     g.append(box("set_wood", (hx1 - 0.62, 0.03, (hz0 + hz1) / 2), (1.2, 0.06, hz1 - hz0 + 0.3),
                  (0.72, 0.56, 0.36), "lvl_planks", 1.0))
-    g[-1].active = False
     g.append(zone("HelpDiraPol", ((hx0 + hx1) / 2, 1.0, hz0 - 0.45), (hx1 - hx0 - 0.1, 2.0, 0.8)))
     g += keypad()
     return d, g

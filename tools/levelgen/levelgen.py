@@ -49,14 +49,10 @@ def moon(rot):
 
 
 def player_start():
-    """A stand-in for the player rig: the view from the bedroom start. The rig with its
-    controller, hand and drop point replaces it and keeps these two names."""
+    """The player rig (controller, camera, hand with the in-hand models, drop point) at the
+    bedroom start, on the bed's side, turned towards the door."""
     spawn = (4.0, interiors.EYE + 0.05, 3.4)
-    rig = Node("FPSController", spawn, (0, -70, 0), tag="Player").add(
-        {"type": "CharacterController", "height": 1.8, "radius": 0.4})
-    rig.child(Node("CameraFPS", (0, 0.7, 0), (6, 0, 0), tag="MainCamera").add(
-        {"type": "Camera", "fieldOfView": 62.0, "nearClipPlane": 0.05, "farClipPlane": 120.0}))
-    return rig
+    return Node("FPSController", spawn, (0, -70, 0), prefab="Player/FPSController")
 
 
 def pursuers():
@@ -121,7 +117,7 @@ def flatten(roots):
     out = []
 
     def visit(n, origin, scale):
-        if n.prefab:
+        if n.prefab in PREFABS:
             tree = PREFABS[n.prefab]()
             tree.name, tree.pos, tree.scale = n.name, n.pos, n.scale
             for c in n.components:

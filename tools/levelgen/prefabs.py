@@ -5,6 +5,7 @@ kinematic body, a hiding place's camera), so an instance in the scene gets its n
 and behaviour components and nothing else. Each root stands at the piece's natural pivot: a door
 leaf at its hinge, floor pieces at their foot, a lamp at its bulb.
 """
+import items
 from scene import Node, box_collider, light, part
 
 WOOD_DARK = (0.36, 0.23, 0.14)
@@ -212,6 +213,19 @@ def tree():
     return root
 
 
+def hay_item(make, pick_up):
+    """An item the hay heap hands out: the world look of the item with its pick-up."""
+    return lambda: make().add({"type": pick_up})
+
+
+def climbing_camera():
+    """The view while climbing the attic ladder: it rises in front of the rungs and puts the
+    player on the attic floor when it is done; drawn over the player's own camera."""
+    return Node("CameraLaddern").add(
+        {"type": "Camera", "depth": 6.0, "fieldOfView": 62.0, "nearClipPlane": 0.05, "farClipPlane": 60.0},
+        {"type": "CameraLadderDefaultPos"})
+
+
 PREFABS = {
     "Level/DoorLeaf": lambda: door_leaf("DoorLeaf", (0.5, 0.36, 0.24), (0.44, 0.3, 0.2), BRASS),
     "Level/DoorFront": lambda: door_leaf("DoorFront", (0.18, 0.3, 0.24), (0.15, 0.25, 0.2), BRASS),
@@ -227,6 +241,9 @@ PREFABS = {
     "Level/Pumpkin": pumpkin,
     "Level/Screw": screw,
     "Level/Tree": tree,
+    "Level/HayEnergy": hay_item(lambda: items.energy_can("HayEnergy", (0, 0, 0)), "BankaEnergy"),
+    "Level/HayAmmo": hay_item(lambda: items.ammo_pack("HayAmmo", (0, 0, 0), 30), "Battery"),
+    "CameraLaddern": climbing_camera,
 }
 
 

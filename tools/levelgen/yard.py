@@ -118,10 +118,11 @@ def pumpkin_patch():
 
 
 def broken_car():
-    """The broken car: its front wheels are missing (the two mounted wheels are hidden until the
-    player fits them) and its front rests on blocks."""
+    """The broken car: its front wheels are missing and its front rests on blocks. The two
+    mounted wheels stand in the file shown, so that the car's behaviour finds them; it hides them
+    at the start until the player fits them."""
     wheels = {"RearLeft": ("wheelRearLeft", True), "RearRight": ("wheelRearRight", True),
-              "FrontLeft": ("NormalCar1_FrontLeftWheel", False), "FrontRight": ("NormalCar1_FrontRightWheel", False)}
+              "FrontLeft": ("NormalCar1_FrontLeftWheel", True), "FrontRight": ("NormalCar1_FrontRightWheel", True)}
     root = car.car("NormalCar1", (3.2, GROUND_Y, -14.0), 75, wheels)
     for x in (-0.55, 0.55):
         root.child(part("block", "cube", (x, 0.17, 1.35), (0.4, 0.34, 0.3), (0.5, 0.5, 0.48), shadow=True))

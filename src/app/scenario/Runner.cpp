@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -59,6 +60,45 @@ GameObject* Runner::Object(const Line& l, const Token& t) {
   return o;
 }
 
+// A word may take part of its text from the game while the script runs: "{TARGET}" stands for
+// the target's value as text, "{TARGET[i]}" for its i-th character, so that a script can, say,
+// tap the keypad keys of a door code the level drew at random: tap CODE{VariblesGlobal.CODEnumberGenerate[0]}.
+Line Runner::Expanded(const Line& l) {
+  Line out = l;
+  for (Token& t : out.args) {
+    if (t.kind != Token::Kind::Word) continue;
+    std::string text;
+    size_t at = 0;
+    for (size_t open; (open = t.text.find('{', at)) != std::string::npos;) {
+      const size_t close = t.text.find('}', open);
+      if (close == std::string::npos) Error(l, fmt::format("unclosed {{ in {}", t.text));
+      std::string target = t.text.substr(open + 1, close - open - 1);
+      long index = -1;
+      if (const size_t bracket = target.find('['); bracket != std::string::npos) {
+        char* end = nullptr;
+        index = std::strtol(target.c_str() + bracket + 1, &end, 10);
+        if (index < 0 || end == target.c_str() + bracket + 1 || *end != ']' || end[1] != '\0')
+          Error(l, fmt::format("bad character index in {{{}}}", target));
+        target.resize(bracket);
+      }
+      text += t.text.substr(at, open - at);
+      const std::optional<Value> v = Read(l, target);
+      if (!v) return out;  // a missing object: counted; the command then names nothing there
+      const std::string value = ToString(*v);
+      if (index >= 0) {
+        if (size_t(index) >= value.size())
+          Error(l, fmt::format("{} has no character {} (its text is \"{}\")", target, index, value));
+        text += value[size_t(index)];
+      } else {
+        text += value;
+      }
+      at = close + 1;
+    }
+    if (at > 0) t.text = text + t.text.substr(at);
+  }
+  return out;
+}
+
 void Runner::RunFile(const std::string& file) {
   std::ifstream in(file);
   if (!in) throw ScriptError{fmt::format("{}: cannot read the script", file)};
@@ -75,7 +115,7 @@ void Runner::RunFile(const std::string& file) {
   kept_.clear();
   for (const Line& l : lines) {
     try {
-      Commands().at(l.command)(*this, l);
+      Commands().at(l.command)(*this, Expanded(l));
     } catch (const ContentError& e) {
       Error(l, e.what());
     }

@@ -73,6 +73,7 @@ class Runner {
 
  private:
   void RunFile(const std::string& file);
+  Line Expanded(const Line& l);
 
   RunnerHooks hooks_;
   uint64_t seed_;

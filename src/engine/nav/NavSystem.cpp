@@ -35,10 +35,11 @@ const std::filesystem::path& NavSystem::CacheDir() { return CacheDirSetting(); }
 std::vector<glm::vec3> NavSystem::StaticGeometry(const World& world) {
   std::vector<glm::vec3> tris;
   world.ForEach([&](GameObject& o) {
-    if (!o.activeInHierarchy() || o.GetComponent<Rigidbody>() || o.GetComponent<NavMeshAgent>()) return;
+    if (o.GetComponent<Rigidbody>() || o.GetComponent<NavMeshAgent>()) return;
     for (auto& comp : o.components()) {
       auto* c = dynamic_cast<Collider*>(comp.get());
-      if (!c || !c->IsActiveAndEnabled() || c->isTrigger || !c->navStatic) continue;
+      if (!c || !c->enabled() || c->isTrigger || !c->navStatic) continue;
+      if (!o.activeInHierarchy() && !c->navWhenHidden) continue;
       if (dynamic_cast<CharacterController*>(c)) continue;
       c->AppendTriangles(tris);
     }

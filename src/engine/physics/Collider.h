@@ -10,7 +10,9 @@
 // of the physics world; switching it on again puts it back where its object is then.
 //
 // `navStatic` (solid colliders without a body only): part of the geometry the navmesh is baked
-// from. Props that pursuers should walk over or around freely can opt out.
+// from. Props that pursuers should walk over or around freely can opt out. `navWhenHidden`: baked
+// in even while its object starts hidden, for a surface the level shows later (a board laid over
+// a hole), so that paths lead across it once it is there.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -41,11 +43,13 @@ class Collider : public Component {
   bool isTrigger = false;
   glm::vec3 center{0.0f};
   bool navStatic = true;
+  bool navWhenHidden = false;
 
   void Fields(FieldVisitor& v) override {
     v("isTrigger", isTrigger);
     v("center", center);
     v("navStatic", navStatic);
+    v("navWhenHidden", navWhenHidden);
   }
   void OnEnable() override;
   void OnDisable() override;

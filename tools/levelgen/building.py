@@ -48,6 +48,7 @@ class Room:
     ceiling_holes: list = field(default_factory=list)
     lining: float = 0.08
     sides: str = "NSEW"         # which sides get a lining
+    floor_depth: float = 0.2
 
     @property
     def top(self):
@@ -116,7 +117,7 @@ def slab(name, x0, x1, z0, z1, y_bottom, y_top, surface, holes=(), collider=True
 def room_nodes(room, openings):
     """Floor, ceiling, wall linings and skirting of a room, as one group object."""
     g = Node(room.name)
-    g.extend(slab(f"{room.name}_floor", room.x0, room.x1, room.z0, room.z1, room.y0 - 0.2,
+    g.extend(slab(f"{room.name}_floor", room.x0, room.x1, room.z0, room.z1, room.y0 - room.floor_depth,
                   room.y0, room.floor, room.floor_holes))
     if room.ceiling:
         g.extend(slab(f"{room.name}_ceiling", room.x0, room.x1, room.z0, room.z1, room.top - 0.03,

@@ -103,7 +103,9 @@ ROOMS = [
          Surface((0.62, 0.5, 0.5), "lvl_wallpaper", 1.0), CEILING_PLASTER, skirting=TRIM),
     Room("kitchen", X0, HALL_X0, MID_Z, Z1, 0.0, CEILING,
          Surface((0.6, 0.56, 0.5), "lvl_planks", 1.0), Surface((0.6, 0.64, 0.54), "lvl_plaster", 1.5),
-         CEILING_PLASTER, skirting=(0.4, 0.45, 0.36), floor_holes=[HATCH]),
+         CEILING_PLASTER, skirting=(0.4, 0.45, 0.36), floor_holes=[HATCH],
+         # Thin boards: going down the steep hatch stairs, the head clears the floor's edge.
+         floor_depth=0.06),
     Room("hallway", HALL_X0, HALL_X1, Z0, Z1, 0.0, CEILING, FLOOR_DARK,
          Surface((0.5, 0.46, 0.36), "lvl_wallpaper", 1.0), CEILING_PLASTER, skirting=TRIM,
          floor_holes=[HOLE], ceiling_holes=[LADDER_HOLE]),
@@ -262,30 +264,31 @@ def cellar_stairs():
     navmesh walk on."""
     g = Node("cellarStairs")
     x0, x1, z_top, _ = HATCH
-    z_bottom = z_top + (0.0 - CELLAR_Y) / math.tan(math.radians(40))
-    run, rise = z_bottom - z_top, -CELLAR_Y
+    top = 0.0
+    z_bottom = z_top + (top - CELLAR_Y) / math.tan(math.radians(40))
+    run, rise = z_bottom - z_top, top - CELLAR_Y
     angle = math.degrees(math.atan2(rise, run))
     length = math.hypot(run, rise)
-    ramp = Node("stairRamp", ((x0 + x1) / 2, CELLAR_Y / 2 - 0.05 / math.cos(math.radians(angle)),
+    ramp = Node("stairRamp", ((x0 + x1) / 2, (top + CELLAR_Y) / 2 - 0.05 / math.cos(math.radians(angle)),
                               (z_top + z_bottom) / 2), (angle, 0, 0), (x1 - x0, 0.1, length))
     g.child(ramp.add({"type": "BoxCollider"}))
-    steps = 11
+    steps = 10
     # Each tread's centre lies on the ramp, so feet are never more than half a step off it.
     for k in range(steps):
-        y = -rise * (k + 0.5) / steps
+        y = top - rise * (k + 0.5) / steps
         z = z_top + run * (k + 0.5) / steps
         g.child(part("step", "cube", ((x0 + x1) / 2, y - 0.03, z), (x1 - x0, 0.06, run / steps + 0.04),
                      (0.42, 0.3, 0.2), texture="lvl_planks", tile=(1.0, 0.3)))
     # Stringer boards along both sides, kept below the kitchen floor at the top.
     drop = 0.2 / math.cos(math.radians(angle))
     for x in (x0 - 0.03, x1 + 0.03):
-        g.child(part("stringer", "cube", (x, CELLAR_Y / 2 - drop, (z_top + z_bottom) / 2),
+        g.child(part("stringer", "cube", (x, (top + CELLAR_Y) / 2 - drop, (z_top + z_bottom) / 2),
                      (0.05, 0.3, length), (0.35, 0.25, 0.17), rot=(angle, 0, 0)))
     # A handrail on the open (east) side, over the lower part where it clears the kitchen floor.
     za, zb = z_top + 1.6, z_bottom
 
     def ramp_y(z):
-        return -rise * (z - z_top) / run
+        return top - rise * (z - z_top) / run
 
     zc = (za + zb) / 2
     g.child(part("handrail", "cube", (x1 + 0.08, ramp_y(zc) + 0.9, zc),
@@ -294,6 +297,11 @@ def cellar_stairs():
     for z in (za, zb - 0.15):
         g.child(part("railPost", "cube", (x1 + 0.08, ramp_y(z) + 0.45, z), (0.05, 0.9, 0.05),
                      (0.35, 0.25, 0.17)))
+    # A boarded side along the kitchen edge of the opening, from the cellar floor to hip height:
+    # nobody steps off the floor's edge sideways onto the steep stairs, or hangs caught on an
+    # edge beside them; the way in is from the south.
+    g.child(box("stairSide", (x1 - 0.03, (CELLAR_Y + 0.9) / 2, (z_top + HATCH[3]) / 2),
+                (0.06, 0.9 - CELLAR_Y, HATCH[3] - z_top), (0.35, 0.25, 0.17), "lvl_planks", 1.0))
     return g
 
 

@@ -18,6 +18,21 @@ namespace {
 
 constexpr float kWalkTimeLimit = 60.0f;  // seconds of game time
 constexpr float kCornerReached = 0.3f;   // metres: the next path corner counts as passed
+// The navmesh keeps the pursuers' thinner bodies off walls and door jambs; the player's capsule
+// is wider, so each corner of a path is taken this much further out.
+constexpr float kCornerMargin = 0.25f;
+
+// Corner i of a path moved out of the turn, away from the wall or jamb it bends round.
+glm::vec3 WideCorner(const std::vector<glm::vec3>& corners, size_t i) {
+  if (i == 0 || i + 1 >= corners.size()) return corners[i];
+  const glm::vec2 in(corners[i].x - corners[i - 1].x, corners[i].z - corners[i - 1].z);
+  const glm::vec2 out(corners[i + 1].x - corners[i].x, corners[i + 1].z - corners[i].z);
+  if (glm::length(in) < 1e-4f || glm::length(out) < 1e-4f) return corners[i];
+  const glm::vec2 inside = glm::normalize(out) - glm::normalize(in);  // towards the turn's inside
+  if (glm::length(inside) < 1e-3f) return corners[i];                  // no turn
+  const glm::vec2 shift = -glm::normalize(inside) * kCornerMargin;
+  return corners[i] + glm::vec3(shift.x, 0.0f, shift.y);
+}
 
 glm::vec3 Vector(Runner& r, const Line& l, const Token& t) {
   const Value v = r.Evaluate(l, t);
@@ -113,7 +128,7 @@ const bool registered = [] {
       for (size_t i = 1; i < corners.size(); ++i) {
         const glm::vec2 d(corners[i].x - feet.x, corners[i].z - feet.z);
         if (glm::length(d) > kCornerReached) {
-          next = corners[i];
+          next = WideCorner(corners, i);
           break;
         }
       }

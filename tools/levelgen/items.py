@@ -2,7 +2,8 @@
 
 Each item is one object with a solid box collider a little larger than the item (a finger on a
 phone is coarse; a tap picks the first solid collider under it) and its look as children, so
-hiding the object hides the whole item. Items keep out of the navmesh bake: they move (the level
+hiding the object hides the whole item. The player walks through items (a dropped axe must not
+wall off a doorway). Items keep out of the navmesh bake: they move (the level
 start scatters some, the player drops them) and must not leave holes where they started.
 Colours: red key red, green key green, dark key near-black with a pale tag; tools each in their
 own bright colour, glowing a little so they show in the dark.
@@ -13,10 +14,14 @@ STEEL = (0.78, 0.8, 0.84)
 TYRE = (0.08, 0.08, 0.09)
 
 
+def loose(size, center=None):
+    """An item's collider: out of the navmesh bake, and walked through by the player."""
+    return dict(box_collider(size, center, nav=False), blocksCharacter=False)
+
+
 def item(name, pos, yaw, size, center=None, rot=None, active=True):
     c = center if center is not None else (0, size[1] / 2, 0)
-    return Node(name, pos, rot or (0, yaw, 0), active=active).add(
-        box_collider(size, c, nav=False))
+    return Node(name, pos, rot or (0, yaw, 0), active=active).add(loose(size, c))
 
 
 def key(name, pos, yaw, color, tag_color=None, glow=0.6):
@@ -71,7 +76,7 @@ def wire_cutters(name, pos, yaw):
 
 def axe(name, pos, rot):
     """An axe stuck in the chopping block, its handle up; rot tilts the handle."""
-    n = Node(name, pos, rot).add(box_collider((0.2, 0.75, 0.3), (0, 0.3, 0), nav=False))
+    n = Node(name, pos, rot).add(loose((0.2, 0.75, 0.3), (0, 0.3, 0)))
     n.child(part("haft", "cylinder", (0, 0.32, 0), (0.045, 0.36, 0.045), (0.75, 0.5, 0.25),
                  emission=0.3))
     n.child(part("head", "cube", (0, 0.0, 0.04), (0.04, 0.12, 0.2), STEEL, emission=0.3))
@@ -81,7 +86,7 @@ def axe(name, pos, rot):
 
 
 def crowbar(name, pos, rot):
-    n = Node(name, pos, rot).add(box_collider((0.14, 0.95, 0.14), (0, 0.45, 0), nav=False))
+    n = Node(name, pos, rot).add(loose((0.14, 0.95, 0.14), (0, 0.45, 0)))
     n.child(part("bar", "cylinder", (0, 0.45, 0), (0.035, 0.42, 0.035), (0.9, 0.1, 0.6),
                  emission=0.55))
     n.child(part("claw", "cube", (0, 0.89, 0.04), (0.03, 0.03, 0.1), (0.9, 0.1, 0.6),
@@ -128,7 +133,7 @@ def sawn_board(name, pos, yaw, length=2.0):
 
 def wheel(name, pos, rot, active=True, glow=0.25):
     """A car wheel: tyre, rim and hub; the axle is the local Y axis."""
-    n = Node(name, pos, rot, active=active).add(box_collider((0.66, 0.24, 0.66), nav=False))
+    n = Node(name, pos, rot, active=active).add(loose((0.66, 0.24, 0.66)))
     n.child(part("tyre", "cylinder", (0, 0, 0), (0.66, 0.11, 0.66), TYRE))
     n.child(part("rim", "cylinder", (0, 0, 0), (0.4, 0.115, 0.4), STEEL, emission=glow))
     n.child(part("hub", "cylinder", (0, 0, 0), (0.14, 0.125, 0.14), (0.35, 0.35, 0.38)))

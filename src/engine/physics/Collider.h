@@ -13,6 +13,10 @@
 // from. Props that pursuers should walk over or around freely can opt out. `navWhenHidden`: baked
 // in even while its object starts hidden, for a surface the level shows later (a board laid over
 // a hole), so that paths lead across it once it is there.
+//
+// `blocksCharacter`: false for loose things lying about (items the player drops, debris): rays,
+// taps and other bodies still meet them, but a character controller's sweeps pass them by (a
+// body in the way is pushed aside), so that a dropped axe never walls off a doorway.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -44,12 +48,14 @@ class Collider : public Component {
   glm::vec3 center{0.0f};
   bool navStatic = true;
   bool navWhenHidden = false;
+  bool blocksCharacter = true;
 
   void Fields(FieldVisitor& v) override {
     v("isTrigger", isTrigger);
     v("center", center);
     v("navStatic", navStatic);
     v("navWhenHidden", navWhenHidden);
+    v("blocksCharacter", blocksCharacter);
   }
   void OnEnable() override;
   void OnDisable() override;

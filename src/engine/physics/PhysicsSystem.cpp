@@ -44,7 +44,8 @@ bool Accepts(const btBroadphaseProxy* proxy, int mask, const btCollisionObject* 
   const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
   if (o == self) return false;
   const PhysicsEntry* e = EntryFor(o);
-  return e && (!ignore || !e->object->transform().IsChildOf(ignore->transform()));
+  if (!e || (!(mask & kMeetLoose) && !e->collider->blocksCharacter)) return false;
+  return !ignore || !e->object->transform().IsChildOf(ignore->transform());
 }
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {

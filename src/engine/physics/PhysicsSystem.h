@@ -45,8 +45,11 @@ enum PhysicsGroup : int {
   kGroupCharacter = 1 << 3,
   kGroupZone = 1 << 4,        // a trigger zone without a body
   kGroupMovingZone = 1 << 5,  // a trigger zone on a body
+  // Not a group of its own: in a query's mask, also meet colliders that do not block
+  // characters (Collider::blocksCharacter false); a character's own sweeps leave it out.
+  kMeetLoose = 1 << 6,
 };
-inline constexpr int kSolidGroups = kGroupStatic | kGroupDynamic | kGroupKinematic | kGroupCharacter;
+inline constexpr int kSolidGroups = kGroupStatic | kGroupDynamic | kGroupKinematic | kGroupCharacter | kMeetLoose;
 
 struct PhysicsEntry {
   Collider* collider = nullptr;      // valid while registered (removed in OnDisable)

@@ -17,7 +17,7 @@ namespace mv::scenario {
 namespace {
 
 constexpr float kWalkTimeLimit = 60.0f;  // seconds of game time
-constexpr float kCornerReached = 0.3f;   // metres: the next path corner counts as passed
+constexpr float kCornerReached = 0.15f;  // metres: the next path corner counts as passed
 // The navmesh keeps the pursuers' thinner bodies off walls and door jambs; the player's capsule
 // is wider, so each corner of a path is taken this much further out.
 constexpr float kCornerMargin = 0.25f;
@@ -98,7 +98,7 @@ const bool registered = [] {
   });
 
   // Walks the player as a player would: each frame the view turns to the next corner of a
-  // navmesh path and the joystick is held forward.
+  // navmesh path and the joystick is held forward; on arrival the view turns to the object.
   RegisterCommand("walk", [](Runner& r, const Line& l) {
     r.ExpectArgs(l, 1, 2, "walk OBJECT [DISTANCE]");
     const float within = l.args.size() == 2 ? NumberOf(r, l, l.args[1]) : 1.5f;
@@ -139,6 +139,10 @@ const bool registered = [] {
     }
     Input::SetAxisOverride(heldBefore);
     if (arrived()) {
+      // Arrived, the player looks at what they walked to (the view's pitch is kept).
+      GameObject* p = player();
+      const glm::vec3 to = goal.Get()->transform().position() - p->transform().position();
+      if (glm::length(glm::vec2(to.x, to.z)) > 1e-3f) Turn(*p, glm::degrees(std::atan2(to.x, to.z)));
       r.Pass();
       return;
     }

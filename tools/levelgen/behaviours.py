@@ -69,7 +69,8 @@ PICK_UPS = {
 SCREWS = {"screwKrishka": "screwObject", "screwDver": "screwObject3", "screwDver2_": "screwObject4"}
 
 BEHAVIOURS = {
-    # Player and pursuers (placeholders now).
+    # Player and pursuers; the pursuers come whole from their prefabs, the opening's walker
+    # is a placeholder.
     "FPSController": [], "GrandMA": [], "GrandPA": [], "PromoWalker": [],
     # Doors and locks: the leaves open away from the hallway (house.DOOR_SWING); the bedroom
     # needs the red key, the cellar's back room the dark one, the barn the green one.

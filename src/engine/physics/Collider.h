@@ -28,13 +28,12 @@ namespace mv {
 
 struct PhysicsEntry;
 
-// What a collider's shape depends on; compared every step so that edits to size, radius or
-// height (crouching) rebuild the shape.
+// What a collider's shape depends on besides its object's world scale; compared every step so
+// that edits to size, radius or height (crouching) rebuild the shape.
 struct ShapeDesc {
   int kind = 0;
   glm::vec4 dims{0.0f};
   uint64_t version = 0;
-  glm::vec3 scale{1.0f};
   bool operator==(const ShapeDesc&) const = default;
 };
 

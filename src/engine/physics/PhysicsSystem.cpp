@@ -203,13 +203,15 @@ void PhysicsSystem::RebuildObject(GameObject& o, const Rigidbody* leaving) {
 void PhysicsSystem::Build(PhysicsEntry& e, const Rigidbody* leaving) {
   Collider& c = *e.collider;
   const ShapeDesc d = c.Describe();
-  e.shape = c.MakeShape(d.scale);
+  e.shapeScale = c.WorldScale();
+  e.shape = c.MakeShape(e.shapeScale);
   e.shapeKind = d.kind;
   e.shapeDims = d.dims;
   e.shapeVersion = d.version;
-  e.shapeScale = d.scale;
   e.position = c.ShapePosition();
   e.rotation = c.ShapeRotation();
+  e.transformChanges = c.transform().worldChanges();
+  e.center = c.center;
   const btTransform pose = ToBt(e.position, e.rotation);
 
   Rigidbody* rb = e.object->GetComponent<Rigidbody>();
@@ -300,8 +302,13 @@ void PhysicsSystem::SyncTransforms() {
 void PhysicsSystem::SyncEntry(PhysicsEntry& e) {
   Collider& c = *e.collider;
   const ShapeDesc d = c.Describe();
+  // A level has thousands of colliders that never move: their pose and scale are read again
+  // only when their transform may have changed or their centre did.
+  const uint64_t changes = c.transform().worldChanges();
+  const bool transformed = changes != e.transformChanges || c.center != e.center;
+  const glm::vec3 scale = transformed ? c.WorldScale() : e.shapeScale;
   bool rebuild = d.kind != e.shapeKind || d.dims != e.shapeDims || d.version != e.shapeVersion ||
-                 d.scale != e.shapeScale;
+                 scale != e.shapeScale;
   const bool controller = e.group == kGroupCharacter;
   if (!controller && c.isTrigger != IsZone(e.group)) rebuild = true;
   if (e.body && (e.body->isKinematic != e.kinematic) && !dynamic_cast<MeshCollider*>(&c)) rebuild = true;
@@ -318,6 +325,12 @@ void PhysicsSystem::SyncEntry(PhysicsEntry& e) {
     return;
   }
 
+  if (!transformed) {
+    if (e.body) ApplyBodyState(e);
+    return;
+  }
+  e.transformChanges = changes;
+  e.center = c.center;
   const glm::vec3 p = c.ShapePosition();
   const glm::quat q = c.ShapeRotation();
   const bool moved = p != e.position || q != e.rotation;

@@ -64,6 +64,10 @@ struct PhysicsEntry {
   int shapeKind = 0;
   uint64_t shapeVersion = 0;
   glm::vec3 shapeScale{1.0f};
+  // The object's Transform::worldChanges and the collider's centre when the pose and scale
+  // above were last read: while both stay, neither needs reading again.
+  uint64_t transformChanges = 0;
+  glm::vec3 center{0.0f};
   bool kinematic = false, gravity = true;
   float mass = 0.0f;
 };

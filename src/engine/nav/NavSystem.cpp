@@ -48,6 +48,7 @@ std::vector<glm::vec3> NavSystem::StaticGeometry(const World& world) {
 }
 
 void NavSystem::Bake() {
+  ++bakes_;
   mesh_.reset();
   lastCached_ = false;
   World* w = World::Current();

@@ -40,6 +40,8 @@ class NavSystem final : public System {
   NavMesh* mesh() const { return mesh_.get(); }
   // Whether the last Bake came from the cache.
   bool lastBakeCached() const { return lastCached_; }
+  // Grows with every Bake: paths planned before are on a mesh that is gone.
+  uint64_t bakes() const { return bakes_; }
   const NavBuildSettings& settings() const { return settings_; }
 
   void AddAgent(NavMeshAgent& a);
@@ -52,6 +54,7 @@ class NavSystem final : public System {
   NavBuildSettings settings_;
   std::unique_ptr<NavMesh> mesh_;
   bool lastCached_ = false;
+  uint64_t bakes_ = 0;
   std::vector<Ref<NavMeshAgent>> agents_;
 };
 

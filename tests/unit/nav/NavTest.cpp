@@ -213,6 +213,40 @@ TEST_F(NavTest, AnAgentSentWhereItCannotGoRestsAtTheNearestReachablePoint) {
   }
 }
 
+// The pursuers give their destination again every frame; the path still follows every change
+// that matters: the agent put elsewhere by game code, and a new bake that opens the way to a
+// goal it was resting short of.
+TEST_F(NavTest, ADestinationGivenAgainEveryFrameFollowsAMoveAndANewBake) {
+  Floor(10.0f);
+  Box("RoomN", {0, 1, 8}, {4.2f, 2, 0.2f});
+  Box("RoomE", {2, 1, 6}, {0.2f, 2, 4.2f});
+  Box("RoomW", {-2, 1, 6}, {0.2f, 2, 4.2f});
+  GameObject* door = Box("RoomS", {0, 1, 4}, {4.2f, 2, 0.2f});
+  Nav().Bake();
+  GameObject* g = Agent({0, 0, -8});
+  auto* agent = g->GetComponent<NavMeshAgent>();
+  const glm::vec3 goal(0, 0, 6);
+  auto walk = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      agent->SetDestination(goal);
+      Steps(1);
+    }
+  };
+  walk(30);
+  g->transform().SetPosition({6, 0, -2});
+  walk(1);
+  ASSERT_FALSE(agent->corners().empty());
+  EXPECT_NEAR(agent->corners().front().x, 6.0f, 0.2f) << "planned from where it was put";
+  walk(600);
+  EXPECT_NEAR(glm::length(agent->velocity), 0.0f, 1e-4f) << "at rest by the shut room";
+  EXPECT_GT(glm::distance(g->transform().position(), goal), 1.5f);
+  world.DestroyImmediate(door);
+  Nav().Bake();
+  walk(300);
+  const glm::vec3 at = g->transform().position();
+  EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)), 0.1f) << "in through the opened side";
+}
+
 TEST_F(NavTest, WritingTheDestinationFieldSendsTheAgent) {
   Floor(10.0f);
   Nav().Bake();

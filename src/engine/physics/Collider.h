@@ -12,7 +12,11 @@
 // `navStatic` (solid colliders without a body only): part of the geometry the navmesh is baked
 // from. Props that pursuers should walk over or around freely can opt out. `navWhenHidden`: baked
 // in even while its object starts hidden, for a surface the level shows later (a board laid over
-// a hole), so that paths lead across it once it is there.
+// a hole): the navmesh on it stays closed until it is shown, and paths lead across it from then
+// on. `navGate`: not baked either; instead
+// the navmesh round it is cut into polygons of their own that stay closed while the collider is
+// on, its object shown, and where it stood at the bake: a barrier the player breaks or a door
+// that only the player opens closes the pursuers' way until it is gone or opened (NavSystem).
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -43,12 +47,14 @@ class Collider : public Component {
   glm::vec3 center{0.0f};
   bool navStatic = true;
   bool navWhenHidden = false;
+  bool navGate = false;
 
   void Fields(FieldVisitor& v) override {
     v("isTrigger", isTrigger);
     v("center", center);
     v("navStatic", navStatic);
     v("navWhenHidden", navWhenHidden);
+    v("navGate", navGate);
   }
   void OnEnable() override;
   void OnDisable() override;

@@ -44,11 +44,15 @@ struct LoadedScene {
   World world;
 };
 
-// Solid colliders overlapping a sphere, other than those of `except`.
+// Solid colliders overlapping a sphere, other than those of `except` and its parts (the
+// player's head collider, say).
 std::vector<std::string> Overlaps(glm::vec3 centre, float radius, const GameObject* except) {
   std::vector<std::string> names;
-  for (Collider* c : Physics::OverlapSphere(centre, radius))
-    if (&c->gameObject() != except) names.push_back(c->gameObject().name());
+  for (Collider* c : Physics::OverlapSphere(centre, radius)) {
+    const Transform& t = c->gameObject().transform();
+    if (except && (&c->gameObject() == except || t.IsChildOf(except->transform()))) continue;
+    names.push_back(c->gameObject().name());
+  }
   return names;
 }
 
@@ -81,9 +85,10 @@ std::unique_ptr<LoadedScene> FarmLevel::scene;
 
 TEST_F(FarmLevel, GrannyWalksToEveryPatrolPointAndEveryPartOfTheFarmOnTheGround) {
   // Patrol points, then a spot in each room she can follow the player into: bedroom, cellar
-  // (down the hatch stairs), barn (through its door), grandpa's post in the yard.
+  // (down the hatch stairs), barn (through its door), grandpa at his post in the yard (its
+  // marker is gone once he has read it).
   for (const char* place : {"table45", "ChairMainRoom", "pumpkin371", "kitchenFridge", "sideTable_4",
-                            "benchCushion782q1", "SpawnPoint", "workbench", "haySpawnPoint", "PosGrandPA"})
+                            "benchCushion782q1", "SpawnPoint", "workbench", "haySpawnPoint", "GrandPA"})
     EXPECT_TRUE(Reaches("GrandMA", place)) << place;
 }
 

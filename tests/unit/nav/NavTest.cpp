@@ -100,6 +100,32 @@ TEST_F(NavTest, TheBakeIsCachedByGeometryAndSurvivesABrokenCache) {
   EXPECT_NE(Nav().mesh(), nullptr) << "an unwritable cache never stops the bake";
 }
 
+// A door leaf marked as a gate closes the doorway to paths while it stands shut; turned open,
+// it lets them through, and shut again it closes them off again; hidden, it is no barrier.
+TEST_F(NavTest, AGateClosesItsWayWhileItStandsWhereItWasBaked) {
+  TwoRooms();
+  GameObject* leaf = world.Find("DoorLeaf");
+  leaf->GetComponent<BoxCollider>()->navGate = true;
+  Nav().Bake();
+  const glm::vec3 west(-4, 0, 0.6f), east(4, 0, 0.6f);
+  std::vector<glm::vec3> corners;
+  auto through = [&] {
+    Steps(1);
+    return NavMesh::CalculatePath(west, east, corners);
+  };
+  EXPECT_FALSE(through()) << "shut";
+  leaf->transform().SetLocalEulerAngles({0, 90, 0});
+  leaf->transform().SetPosition({0.6f, 1, 0});
+  EXPECT_TRUE(through()) << "turned open";
+  leaf->transform().SetLocalEulerAngles({0, 0, 0});
+  leaf->transform().SetPosition({0, 1, 0.6f});
+  EXPECT_FALSE(through()) << "shut again";
+  leaf->SetActive(false);
+  EXPECT_TRUE(through()) << "hidden";
+  world.DestroyImmediate(leaf);
+  EXPECT_TRUE(through()) << "gone";
+}
+
 TEST_F(NavTest, AnAgentWalksThereFacingItsWayAndOpensNothingByItself) {
   TwoRooms();
   Nav().Bake();

@@ -126,6 +126,23 @@ TEST_F(NavTest, AGateClosesItsWayWhileItStandsWhereItWasBaked) {
   EXPECT_TRUE(through()) << "gone";
 }
 
+// A board baked while hidden, laid over a gap between two floors: no way across until it is
+// shown.
+TEST_F(NavTest, ABoardBakedWhileHiddenOpensItsWayOnceShown) {
+  Box("FloorWest", {-6, -0.5f, 0}, {8, 1, 6});
+  Box("FloorEast", {6, -0.5f, 0}, {8, 1, 6});
+  GameObject* board = Box("Board", {0, -0.05f, 0}, {4.4f, 0.1f, 2});
+  board->GetComponent<BoxCollider>()->navWhenHidden = true;
+  board->SetActive(false);
+  Nav().Bake();
+  std::vector<glm::vec3> corners;
+  Steps(1);
+  EXPECT_FALSE(NavMesh::CalculatePath({-6, 0, 0}, {6, 0, 0}, corners)) << "hidden";
+  board->SetActive(true);
+  Steps(1);
+  EXPECT_TRUE(NavMesh::CalculatePath({-6, 0, 0}, {6, 0, 0}, corners)) << "shown";
+}
+
 TEST_F(NavTest, AnAgentWalksThereFacingItsWayAndOpensNothingByItself) {
   TwoRooms();
   Nav().Bake();

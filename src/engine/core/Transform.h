@@ -88,6 +88,7 @@ class Transform {
   void UpdateWorld() const;
 
   GameObject* owner_;
+  uint64_t worldChanges_ = 0;  // first, beside the owner: read for every collider every step
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   glm::vec3 localPosition_{0.0f};
@@ -95,7 +96,6 @@ class Transform {
   glm::vec3 localScale_{1.0f};
 
   mutable bool dirty_ = true;
-  uint64_t worldChanges_ = 0;
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 worldScale_{1.0f};

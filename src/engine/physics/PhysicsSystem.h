@@ -51,6 +51,7 @@ inline constexpr int kSolidGroups = kGroupStatic | kGroupDynamic | kGroupKinemat
 struct PhysicsEntry {
   Collider* collider = nullptr;      // valid while registered (removed in OnDisable)
   GameObject* object = nullptr;
+  const Transform* transform = nullptr;  // the object's
   uint64_t serial = 0;               // the collider's creation order: the order of events
   int group = kGroupStatic;
   Rigidbody* body = nullptr;         // set when this entry is its Rigidbody's shape

@@ -1,7 +1,6 @@
 #include "engine/nav/NavSystem.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -48,49 +47,16 @@ std::vector<glm::vec3> NavSystem::StaticGeometry(const World& world) {
   return tris;
 }
 
-namespace {
-
-// Whether a gate's collider is there: on, shown and where it was at the bake. A centimetre and
-// about half a degree off is elsewhere: a door turned open or a barrier pushed aside is no
-// longer in the way.
-bool InPlace(const Collider& c, const glm::vec3& bakedPosition, const glm::quat& bakedRotation) {
-  constexpr float kMoved = 0.01f, kTurned = 0.99999f;
-  return c.enabled() && c.gameObject().activeInHierarchy() &&
-         glm::distance(c.ShapePosition(), bakedPosition) < kMoved &&
-         std::abs(glm::dot(c.ShapeRotation(), bakedRotation)) > kTurned;
-}
-
-}  // namespace
-
 void NavSystem::Bake() {
   ++bakes_;
   mesh_.reset();
-  gates_.clear();
+  gates_.Clear();
   lastCached_ = false;
   World* w = World::Current();
   if (!w) return;
   const std::vector<glm::vec3> tris = StaticGeometry(*w);
   if (tris.empty()) return;
-  std::vector<NavGateBox> boxes;
-  w->ForEach([&](GameObject& o) {
-    for (auto& comp : o.components()) {
-      auto* c = dynamic_cast<Collider*>(comp.get());
-      if (!c || !c->enabled() || c->isTrigger) continue;
-      const bool bridge = c->navStatic && !c->navGate && c->navWhenHidden && !o.activeInHierarchy() &&
-                          !o.GetComponent<Rigidbody>();
-      if (!bridge && !(c->navGate && o.activeInHierarchy())) continue;
-      std::vector<glm::vec3> shape;
-      c->AppendTriangles(shape);
-      if (shape.empty()) continue;
-      NavGateBox box{shape[0], shape[0]};
-      for (const glm::vec3& p : shape) {
-        box.min = glm::min(box.min, p);
-        box.max = glm::max(box.max, p);
-      }
-      boxes.push_back(box);
-      gates_.push_back({c, c->ShapePosition(), c->ShapeRotation(), {}, bridge, false});
-    }
-  });
+  const std::vector<NavGateBox>& boxes = gates_.Find(*w);
   const uint64_t hash = NavGeometryHash(tris, settings_, boxes);
   if (auto cached = NavCache::Read(CacheDir(), hash); !cached.empty()) {
     mesh_ = NavMesh::Load(cached);
@@ -101,12 +67,8 @@ void NavSystem::Bake() {
     mesh_ = NavMesh::Load(data);
     if (mesh_) NavCache::Write(CacheDir(), hash, data);
   }
-  if (!mesh_) {
-    gates_.clear();
-  } else {
-    for (size_t i = 0; i < gates_.size(); ++i) gates_[i].polys = mesh_->GatePolys(NavGateReach(boxes[i], settings_));
-    UpdateGates();
-  }
+  if (mesh_) gates_.Attach(*mesh_, settings_);
+  else gates_.Clear();
   Log::Debug("nav: navmesh for {} triangles {}", tris.size() / 3,
              !mesh_ ? "has nothing walkable" : lastCached_ ? "loaded from the cache" : "baked");
 }
@@ -120,20 +82,8 @@ void NavSystem::RemoveAgent(NavMeshAgent& a) {
   agents_.erase(std::remove(agents_.begin(), agents_.end(), Ref<NavMeshAgent>(&a)), agents_.end());
 }
 
-void NavSystem::UpdateGates() {
-  for (Gate& g : gates_) {
-    const Collider* c = g.collider.Get();
-    const bool there = c && InPlace(*c, g.position, g.rotation);
-    const bool shut = g.bridge ? !there : there;
-    if (shut == g.closed) continue;
-    g.closed = shut;
-    mesh_->SetClosed(g.polys, shut);
-    Log::Debug("nav: the gate of {} is {}", c ? c->gameObject().name() : "a destroyed object", shut ? "shut" : "open");
-  }
-}
-
 void NavSystem::PostUpdate() {
-  if (mesh_) UpdateGates();
+  if (mesh_) gates_.Update(*mesh_);
   const float dt = Time::deltaTime();
   const auto agents = agents_;
   for (const auto& r : agents)

@@ -7,28 +7,24 @@
 // them. The bake is cached on disk under a hash of that geometry; the cache folder is a
 // setting (by default one in the build tree), and a cache that cannot be used is skipped.
 //
-// Colliders marked `navGate` (barriers the player breaks, doors only the player opens) are left
-// out of that geometry; the navmesh round each is baked into polygons of its own, closed while
-// the collider is on, its object is shown and it stands where it stood at the bake. A surface
-// baked while hidden (`navWhenHidden`) is the other way round: its polygons open once it is
-// shown where it was. Gates are looked at again after every frame's per-frame steps, before the
+// Colliders marked `navGate` are left out of that geometry: they close their part of the navmesh
+// while they stand (NavGates), looked at again after every frame's per-frame steps, before the
 // agents move.
 //
 // Agents move after every component's per-frame step (PostUpdate), in the order they appeared.
 #pragma once
 
 #include <filesystem>
-#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/nav/NavBuild.h"
+#include "engine/nav/NavGates.h"
 #include "engine/nav/NavMesh.h"
 
 namespace mv {
 
-class Collider;
 class NavMeshAgent;
 
 class NavSystem final : public System {
@@ -64,16 +60,7 @@ class NavSystem final : public System {
   std::unique_ptr<NavMesh> mesh_;
   bool lastCached_ = false;
   uint64_t bakes_ = 0;
-  struct Gate {
-    Ref<Collider> collider;
-    glm::vec3 position{0.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    std::vector<uint64_t> polys;
-    bool bridge = false;  // closed while it is not there, rather than while it is
-    bool closed = false;
-  };
-  std::vector<Gate> gates_;
-  void UpdateGates();
+  NavGates gates_;
   std::vector<Ref<NavMeshAgent>> agents_;
 };
 

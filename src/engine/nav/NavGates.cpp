@@ -53,17 +53,20 @@ void NavGates::Attach(NavMesh& mesh, const NavBuildSettings& settings) {
   Update(mesh);
 }
 
-void NavGates::Update(NavMesh& mesh) {
+bool NavGates::Update(NavMesh& mesh) {
+  bool changed = false;
   for (Gate& g : gates_) {
     const Collider* c = g.collider.Get();
     const bool there = c && InPlace(*c, g.position, g.rotation);
     const bool shut = g.bridge ? !there : there;
     if (shut == g.closed) continue;
     g.closed = shut;
+    changed = true;
     mesh.SetClosed(g.polys, shut);
     Log::Debug("nav: the gate of {} is {}", c ? c->gameObject().name() : "a destroyed object",
                shut ? "shut" : "open");
   }
+  return changed;
 }
 
 void NavGates::Clear() {

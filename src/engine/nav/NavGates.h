@@ -25,8 +25,9 @@ class NavGates {
   const std::vector<NavGateBox>& Find(const World& world);
   // After the bake: each gate's polygons on the mesh, closed or open as their colliders stand.
   void Attach(NavMesh& mesh, const NavBuildSettings& settings);
-  // Closes and opens the gates whose colliders have come or gone since the last call.
-  void Update(NavMesh& mesh);
+  // Closes and opens the gates whose colliders have come or gone since the last call; true when
+  // any did.
+  bool Update(NavMesh& mesh);
   void Clear();
 
  private:

@@ -17,9 +17,9 @@ NavMesh* MeshOf(const GameObject& o) {
   return s ? s->mesh() : nullptr;
 }
 
-uint64_t BakesOf(const GameObject& o) {
+uint64_t MeshChangesOf(const GameObject& o) {
   NavSystem* s = NavSystem::Of(o.world());
-  return s ? s->bakes() : 0;
+  return s ? s->meshChanges() : 0;
 }
 
 glm::vec3 Flat(glm::vec3 v) {
@@ -76,12 +76,12 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
 
 void NavMeshAgent::Replan() {
   const glm::vec3 start = transform().position();
-  const uint64_t bake = BakesOf(gameObject());
-  if (planKept_ && start == planFrom_ && destination == planTo_ && bake == planBake_) return;
+  const uint64_t meshChanges = MeshChangesOf(gameObject());
+  if (planKept_ && start == planFrom_ && destination == planTo_ && meshChanges == planMesh_) return;
   planKept_ = true;
   planFrom_ = start;
   planTo_ = destination;
-  planBake_ = bake;
+  planMesh_ = meshChanges;
   NavMesh* m = MeshOf(gameObject());
   corners_.clear();
   remainingDistance = 0.0f;

@@ -2,7 +2,7 @@
 //
 // Each frame, after the per-frame steps, the agent re-plans from where its object stands (game
 // code may have moved it; a path asked for again from the same spot to the same destination on
-// the same bake is kept), accelerates towards the next path corner, brakes into the
+// an unchanged mesh is kept), accelerates towards the next path corner, brakes into the
 // destination, keeps to the mesh and turns to face where it walks at `angularSpeed`. The
 // object's position is the agent's feet.
 //
@@ -67,12 +67,12 @@ class NavMeshAgent : public Component {
 
   std::vector<glm::vec3> corners_;
   glm::vec3 planned_{0.0f};  // the destination the path was made for
-  // Where the current path was planned from and to, after which bake: a plan asked for again
-  // with nothing changed (the pursuers set their destination every frame, and an agent at rest
-  // stays put) is kept instead of searched again.
+  // Where the current path was planned from and to, on which state of the mesh (a bake, its
+  // gates): a plan asked for again with nothing changed (the pursuers set their destination
+  // every frame, and an agent at rest stays put) is kept instead of searched again.
   bool planKept_ = false;
   glm::vec3 planFrom_{0.0f}, planTo_{0.0f};
-  uint64_t planBake_ = 0;
+  uint64_t planMesh_ = 0;
 };
 
 }  // namespace mv

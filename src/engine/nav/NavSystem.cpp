@@ -48,7 +48,7 @@ std::vector<glm::vec3> NavSystem::StaticGeometry(const World& world) {
 }
 
 void NavSystem::Bake() {
-  ++bakes_;
+  ++meshChanges_;
   mesh_.reset();
   gates_.Clear();
   lastCached_ = false;
@@ -83,7 +83,7 @@ void NavSystem::RemoveAgent(NavMeshAgent& a) {
 }
 
 void NavSystem::PostUpdate() {
-  if (mesh_) gates_.Update(*mesh_);
+  if (mesh_ && gates_.Update(*mesh_)) ++meshChanges_;
   const float dt = Time::deltaTime();
   const auto agents = agents_;
   for (const auto& r : agents)

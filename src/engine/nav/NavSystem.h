@@ -45,8 +45,9 @@ class NavSystem final : public System {
   NavMesh* mesh() const { return mesh_.get(); }
   // Whether the last Bake came from the cache.
   bool lastBakeCached() const { return lastCached_; }
-  // Grows with every Bake: paths planned before are on a mesh that is gone.
-  uint64_t bakes() const { return bakes_; }
+  // Grows with every Bake and every gate that opens or closes: paths planned before may lead
+  // across a mesh that is gone or be no longer the way.
+  uint64_t meshChanges() const { return meshChanges_; }
   const NavBuildSettings& settings() const { return settings_; }
 
   void AddAgent(NavMeshAgent& a);
@@ -59,7 +60,7 @@ class NavSystem final : public System {
   NavBuildSettings settings_;
   std::unique_ptr<NavMesh> mesh_;
   bool lastCached_ = false;
-  uint64_t bakes_ = 0;
+  uint64_t meshChanges_ = 0;
   NavGates gates_;
   std::vector<Ref<NavMeshAgent>> agents_;
 };

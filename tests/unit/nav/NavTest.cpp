@@ -290,6 +290,30 @@ TEST_F(NavTest, ADestinationGivenAgainEveryFrameFollowsAMoveAndANewBake) {
   EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)), 0.1f) << "in through the opened side";
 }
 
+// An agent given its destination every frame that rests at a shut gate goes on once it opens.
+TEST_F(NavTest, AnAgentRestingAtAShutGateGoesOnOnceItOpens) {
+  TwoRooms();
+  GameObject* leaf = world.Find("DoorLeaf");
+  leaf->GetComponent<BoxCollider>()->navGate = true;
+  Nav().Bake();
+  GameObject* g = Agent({-4, 0, 0.6f});
+  auto* agent = g->GetComponent<NavMeshAgent>();
+  const glm::vec3 goal(4, 0, 0.6f);
+  auto walk = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      agent->SetDestination(goal);
+      Steps(1);
+    }
+  };
+  walk(300);
+  EXPECT_NEAR(glm::length(agent->velocity), 0.0f, 1e-4f) << "at rest before the gate";
+  EXPECT_LT(g->transform().position().x, -0.3f);
+  leaf->SetActive(false);
+  walk(300);
+  const glm::vec3 at = g->transform().position();
+  EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)), 0.1f) << "through the opened gate";
+}
+
 TEST_F(NavTest, WritingTheDestinationFieldSendsTheAgent) {
   Floor(10.0f);
   Nav().Bake();

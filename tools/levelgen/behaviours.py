@@ -36,10 +36,13 @@ CREAM = [0.93, 0.89, 0.8, 1]
 BLOOD = [0.66, 0.07, 0.05, 1]
 
 
-# Barriers that the player removes are left out of the navmesh bake, as doors are: paths (the
-# pursuers', and the scripts' walk) lead through them once they are gone. The board laid over
-# the hole in the floor is baked in although it starts hidden, for the same reason.
-NAV_OPEN = {"type": "BoxCollider", "navStatic": False}
+# Barriers that the player removes, and the safe and the grate that only the player opens, are
+# navmesh gates: the navmesh round them is closed while they stand and opens once they are
+# broken, taken apart or opened, so paths (the pursuers', and the scripts' walk) lead through
+# them then and not before. The board laid over the hole in the floor is baked in although it
+# starts hidden; the way across opens once it is laid. The front door stays out of the bake
+# like every door: granny's patrol takes her out to the pumpkins through it.
+NAV_GATE = {"type": "BoxCollider", "navGate": True}
 NAV_LATER = {"type": "BoxCollider", "navWhenHidden": True}
 
 
@@ -69,7 +72,8 @@ PICK_UPS = {
 SCREWS = {"screwKrishka": "screwObject", "screwDver": "screwObject3", "screwDver2_": "screwObject4"}
 
 BEHAVIOURS = {
-    # Player and pursuers (placeholders now).
+    # Player and pursuers; the pursuers come whole from their prefabs, the opening's walker
+    # is a placeholder.
     "FPSController": [], "GrandMA": [], "GrandPA": [], "PromoWalker": [],
     # Doors and locks: the leaves open away from the hallway (house.DOOR_SWING); the bedroom
     # needs the red key, the cellar's back room the dark one, the barn the green one.
@@ -77,16 +81,16 @@ BEHAVIOURS = {
     "doorMainRoom": door("doorMainRoom"), "doorStoreroom": door("doorStoreroom"),
     "doorCellar": door("doorCellar", "KeyDark", heavy=False),
     "doorBarn": door("doorBarn", "KeyGreen", heavy=False, angle=90.0),
-    "doorFront": one("DoorCode", Angle=DOOR_SWING["doorFront"]), "doorSafe": [NAV_OPEN] + one("DoorSafe", Angle=-90.0),
-    "grateToolRoom": [NAV_OPEN] + one("DoorReshetka", Angle=-90.0), "hatchKitchen": one("DoorV2", Angle=100.0),
+    "doorFront": one("DoorCode", Angle=DOOR_SWING["doorFront"]), "doorSafe": [NAV_GATE] + one("DoorSafe", Angle=-90.0),
+    "grateToolRoom": [NAV_GATE] + one("DoorReshetka", Angle=-90.0), "hatchKitchen": one("DoorV2", Angle=100.0),
     **{f"CODE{d}": one("CODE", NameB=str(d)) for d in range(10)},
     "RedCabel": one("RedCabel"),
     # Things to pick up.
     **{name: one(kind) for name, kind in PICK_UPS.items()},
     # Barriers and repairs.
-    "boxBarn1": [NAV_OPEN] + one("ActionBox"), "boxBarn2": [NAV_OPEN] + one("ActionBox"),
-    "barrelCellar1": [NAV_OPEN] + one("ActionBochka"), "barrelCellar2": [NAV_OPEN] + one("ActionBochka"),
-    "wallThin": [NAV_OPEN] + one("WallBreak"), "Dver": [NAV_OPEN], "Dver2": [NAV_OPEN],
+    "boxBarn1": [NAV_GATE] + one("ActionBox"), "boxBarn2": [NAV_GATE] + one("ActionBox"),
+    "barrelCellar1": [NAV_GATE] + one("ActionBochka"), "barrelCellar2": [NAV_GATE] + one("ActionBochka"),
+    "wallThin": [NAV_GATE] + one("WallBreak"), "Dver": [NAV_GATE], "Dver2": [NAV_GATE],
     "boardUnsawn": one("Wood"), "floorHole": one("ActionWood"), "set_wood": [NAV_LATER],
     "workbench": one("warbench"),
     **{f"{prefix}{k}": one(kind) for prefix, kind in SCREWS.items() for k in range(1, 5)},

@@ -56,11 +56,13 @@ def player_start():
 
 
 def pursuers():
-    """Granny by her bench, grandpa at his post, and the opening's walker in the bedroom; their
-    behaviours come later, so they stand still now."""
-    return [Node("GrandMA", (13.0, 0.0, 5.2), (0, 200, 0), tag="Bot").add({"type": "ProceduralRig", "kind": "granny"}),
-            Node("GrandPA", (18.5, house.GROUND_Y, -10.3), (0, 180, 0), tag="Bot").add(
-                {"type": "ProceduralRig", "kind": "grandpa"}),
+    """Granny by her bench in the main room, grandpa at his post by the barn door (the marker
+    "PosGrandPA" that he reads and removes), and the opening's walker in the bedroom. The
+    pursuers are their prefabs: everything their behaviours look up here (patrol points,
+    "SpawnPoint", "PosGrandPA", the skull counter, their knock-down cameras) is level content or
+    comes with the prefab. The walker stands still: the opening is not built yet."""
+    return [Node("GrandMA", (13.0, 0.0, 5.2), (0, 200, 0), prefab="Adversaries/GrandMA"),
+            Node("GrandPA", (18.5, house.GROUND_Y, -10.3), (0, 180, 0), prefab="Adversaries/GrandPA"),
             Node("PromoWalker", (5.0, 0.0, 4.9), (0, 95, 0)).add({"type": "ProceduralRig", "kind": "granny"})]
 
 

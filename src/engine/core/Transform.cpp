@@ -47,8 +47,9 @@ glm::vec3 EulerFromQuat(const glm::quat& q) {
 }
 
 void Transform::MarkDirty() {
-  if (dirty_) return;  // descendants of a dirty node are dirty already
+  if (dirty_) return;  // descendants of a dirty node are dirty (and counted) already
   dirty_ = true;
+  ++worldChanges_;
   for (Transform* c : children_) c->MarkDirty();
 }
 

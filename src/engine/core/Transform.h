@@ -6,6 +6,7 @@
 // subtree dirty.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -43,6 +44,11 @@ class Transform {
   void SetPosition(const glm::vec3& p);
   void SetRotation(const glm::quat& q);
   void SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+
+  // Grows whenever the world values may have changed (a local value set here or on an
+  // ancestor, a new parent). Equal counts mean an unchanged world pose and scale, so that
+  // systems mirroring many transforms need not read them all every step.
+  uint64_t worldChanges() const { return worldChanges_; }
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -82,6 +88,7 @@ class Transform {
   void UpdateWorld() const;
 
   GameObject* owner_;
+  uint64_t worldChanges_ = 0;  // first, beside the owner: read for every collider every step
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   glm::vec3 localPosition_{0.0f};

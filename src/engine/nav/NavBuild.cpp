@@ -13,7 +13,7 @@ namespace mv {
 namespace {
 
 // Bumped whenever the bake itself changes, so that old cache files are never taken.
-constexpr uint64_t kBakeVersion = 2;
+constexpr uint64_t kBakeVersion = 3;
 // Detour's polygon references have 22 bits for the tile and the polygon within it.
 constexpr int kReferenceBits = 22;
 constexpr int kMaxTileBits = 14;
@@ -53,8 +53,13 @@ std::vector<std::vector<int>> TrianglesByTile(const NavTileGrid& g, const float*
 
 }  // namespace
 
+NavGateBox NavGateReach(const NavGateBox& gate, const NavBuildSettings& s) {
+  const glm::vec3 margin(s.agentRadius + s.cellSize, s.agentMaxClimb, s.agentRadius + s.cellSize);
+  return {gate.min - margin, gate.max + margin};
+}
+
 std::vector<uint8_t> BuildNavMeshData(const std::vector<glm::vec3>& triangles, const NavBuildSettings& s,
-                                      int threads) {
+                                      int threads, const std::vector<NavGateBox>& gates) {
   const int nverts = int(triangles.size() / 3 * 3);
   const int ntris = nverts / 3;
   if (ntris == 0) return {};
@@ -74,7 +79,8 @@ std::vector<uint8_t> BuildNavMeshData(const std::vector<glm::vec3>& triangles, c
   std::atomic<int> next{0};
   auto work = [&] {
     for (int i; (i = next.fetch_add(1)) < count;)
-      built[size_t(i)] = BuildNavTile(grid, s, verts, nverts, tris[size_t(i)], i % grid.columns, i / grid.columns);
+      built[size_t(i)] = BuildNavTile(grid, s, verts, nverts, tris[size_t(i)], gates, i % grid.columns,
+                                     i / grid.columns);
   };
   const int workers = std::clamp(threads > 0 ? threads : int(std::thread::hardware_concurrency()), 1, count);
   {
@@ -94,7 +100,8 @@ std::vector<uint8_t> BuildNavMeshData(const std::vector<glm::vec3>& triangles, c
   return PackNavTiles(out);
 }
 
-uint64_t NavGeometryHash(const std::vector<glm::vec3>& triangles, const NavBuildSettings& settings) {
+uint64_t NavGeometryHash(const std::vector<glm::vec3>& triangles, const NavBuildSettings& settings,
+                         const std::vector<NavGateBox>& gates) {
   uint64_t h = 1469598103934665603ull;  // FNV-1a
   auto mix = [&h](const void* p, size_t n) {
     const auto* b = static_cast<const unsigned char*>(p);
@@ -106,6 +113,10 @@ uint64_t NavGeometryHash(const std::vector<glm::vec3>& triangles, const NavBuild
   mix(&kBakeVersion, sizeof(kBakeVersion));
   mix(&settings, sizeof(settings));
   if (!triangles.empty()) mix(triangles.data(), triangles.size() * sizeof(glm::vec3));
+  for (const NavGateBox& g : gates) {
+    mix(&g.min, sizeof(g.min));
+    mix(&g.max, sizeof(g.max));
+  }
   return h;
 }
 

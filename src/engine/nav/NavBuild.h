@@ -29,12 +29,28 @@ struct NavBuildSettings {
   int tileSize = 96;
 };
 
+// A gate: world bounds over which the walkable surface (within the agent radius and a cell
+// round them) is baked into polygons of the gate area, which NavMesh can close and open.
+struct NavGateBox {
+  glm::vec3 min{0.0f}, max{0.0f};
+};
+inline constexpr unsigned char kNavGateArea = 1;
+// Polygon flags: every baked polygon is walkable; closed gate polygons are left out of queries.
+inline constexpr unsigned short kNavWalkableFlag = 1;
+inline constexpr unsigned short kNavClosedFlag = 2;
+
+// The space a gate's polygons cover: its bounds widened by the agent radius and a cell on each
+// side, and by a step up and down (the floor it stands on, a low board's top).
+NavGateBox NavGateReach(const NavGateBox& gate, const NavBuildSettings& settings);
+
 // Navmesh data for the triangles (three points each); empty when nothing is walkable.
 // `threads` 0 means one per processor core.
 std::vector<uint8_t> BuildNavMeshData(const std::vector<glm::vec3>& triangles,
-                                      const NavBuildSettings& settings = {}, int threads = 0);
+                                      const NavBuildSettings& settings = {}, int threads = 0,
+                                      const std::vector<NavGateBox>& gates = {});
 
-// A 64-bit hash of the geometry and the settings: the key of the on-disk cache.
-uint64_t NavGeometryHash(const std::vector<glm::vec3>& triangles, const NavBuildSettings& settings);
+// A 64-bit hash of the geometry, the gates and the settings: the key of the on-disk cache.
+uint64_t NavGeometryHash(const std::vector<glm::vec3>& triangles, const NavBuildSettings& settings,
+                         const std::vector<NavGateBox>& gates = {});
 
 }  // namespace mv

@@ -19,6 +19,13 @@ constexpr int kMaxNodes = 4096;
 constexpr int kMaxPolys = 512;
 constexpr float kSnapExtents[3] = {2.0f, 4.0f, 2.0f};
 
+// Every query walks open polygons only.
+dtQueryFilter OpenPolygons() {
+  dtQueryFilter filter;
+  filter.setExcludeFlags(kNavClosedFlag);
+  return filter;
+}
+
 // The squared horizontal distance from `p` to the bounds of a polygon's corners: never more
 // than the distance to the polygon itself.
 float HorizontalDistanceSqrToBounds(const dtNavMesh& mesh, dtPolyRef ref, const float* p) {
@@ -116,7 +123,7 @@ NavMesh::~NavMesh() {
 
 bool NavMesh::Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const {
   corners.clear();
-  dtQueryFilter filter;
+  const dtQueryFilter filter = OpenPolygons();
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
   query_->findNearestPoly(&from.x, kSnapExtents, &filter, &startRef, start);
@@ -145,7 +152,7 @@ bool NavMesh::Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::
 }
 
 bool NavMesh::Nearest(const glm::vec3& p, float range, glm::vec3& out) const {
-  dtQueryFilter filter;
+  const dtQueryFilter filter = OpenPolygons();
   const float ext[3] = {range, std::max(range, kSnapExtents[1]), range};
   dtPolyRef ref = 0;
   float q[3];
@@ -156,7 +163,7 @@ bool NavMesh::Nearest(const glm::vec3& p, float range, glm::vec3& out) const {
 }
 
 glm::vec3 NavMesh::MoveAlong(const glm::vec3& from, const glm::vec3& to) const {
-  dtQueryFilter filter;
+  const dtQueryFilter filter = OpenPolygons();
   dtPolyRef startRef = 0;
   float start[3];
   query_->findNearestPoly(&from.x, kSnapExtents, &filter, &startRef, start);
@@ -170,6 +177,34 @@ glm::vec3 NavMesh::MoveAlong(const glm::vec3& from, const glm::vec3& to) const {
     if (dtStatusSucceed(query_->getPolyHeight(visited[nvisited - 1], result, &h))) result[1] = h;
   }
   return {result[0], result[1], result[2]};
+}
+
+std::vector<uint64_t> NavMesh::GatePolys(const NavGateBox& reach) const {
+  std::vector<uint64_t> out;
+  const dtNavMesh& mesh = *mesh_;
+  for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+    const dtMeshTile* tile = mesh.getTile(t);
+    if (!tile || !tile->header) continue;
+    const dtPolyRef base = mesh.getPolyRefBase(tile);
+    for (int i = 0; i < tile->header->polyCount; ++i) {
+      const dtPoly& poly = tile->polys[i];
+      if (poly.getArea() != kNavGateArea || poly.getType() != DT_POLYTYPE_GROUND) continue;
+      glm::vec3 centre(0.0f);
+      for (int v = 0; v < poly.vertCount; ++v) {
+        const float* p = &tile->verts[poly.verts[v] * 3];
+        centre += glm::vec3(p[0], p[1], p[2]);
+      }
+      centre /= float(poly.vertCount);
+      if (glm::all(glm::greaterThanEqual(centre, reach.min)) && glm::all(glm::lessThanEqual(centre, reach.max)))
+        out.push_back(uint64_t(base | dtPolyRef(i)));
+    }
+  }
+  return out;
+}
+
+void NavMesh::SetClosed(const std::vector<uint64_t>& polys, bool closed) {
+  const unsigned short flags = closed ? kNavWalkableFlag | kNavClosedFlag : kNavWalkableFlag;
+  for (uint64_t ref : polys) mesh_->setPolyFlags(dtPolyRef(ref), flags);
 }
 
 NavMesh* NavMesh::Current() {

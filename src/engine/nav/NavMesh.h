@@ -5,9 +5,12 @@
 // points off the mesh are snapped to the nearest polygon within a few metres.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
+
+#include "engine/nav/NavBuild.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -28,6 +31,10 @@ class NavMesh {
   bool Nearest(const glm::vec3& p, float range, glm::vec3& out) const;
   // Moves from `from` towards `to` along the mesh surface, stopping at its edges.
   glm::vec3 MoveAlong(const glm::vec3& from, const glm::vec3& to) const;
+  // The gate-area polygons whose centres lie within `reach` (NavGateReach of a gate), and
+  // closing or opening them: paths, moves and nearest points leave closed polygons out.
+  std::vector<uint64_t> GatePolys(const NavGateBox& reach) const;
+  void SetClosed(const std::vector<uint64_t>& polys, bool closed);
 
   // The current scene's navmesh, or null.
   static NavMesh* Current();

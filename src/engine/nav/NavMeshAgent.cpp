@@ -17,6 +17,11 @@ NavMesh* MeshOf(const GameObject& o) {
   return s ? s->mesh() : nullptr;
 }
 
+uint64_t MeshChangesOf(const GameObject& o) {
+  NavSystem* s = NavSystem::Of(o.world());
+  return s ? s->meshChanges() : 0;
+}
+
 glm::vec3 Flat(glm::vec3 v) {
   v.y = 0.0f;
   return v;
@@ -52,6 +57,7 @@ void NavMeshAgent::Stop() {
 }
 
 void NavMeshAgent::ResetPath() {
+  planKept_ = false;
   corners_.clear();
   hasPath = false;
   remainingDistance = 0.0f;
@@ -69,12 +75,19 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
 }
 
 void NavMeshAgent::Replan() {
+  const glm::vec3 start = transform().position();
+  const uint64_t meshChanges = MeshChangesOf(gameObject());
+  if (planKept_ && start == planFrom_ && destination == planTo_ && meshChanges == planMesh_) return;
+  planKept_ = true;
+  planFrom_ = start;
+  planTo_ = destination;
+  planMesh_ = meshChanges;
+  NavMesh* m = MeshOf(gameObject());
   corners_.clear();
   remainingDistance = 0.0f;
-  NavMesh* m = MeshOf(gameObject());
-  if (m) m->Path(transform().position(), destination, corners_);
+  if (m) m->Path(start, destination, corners_);
   hasPath = !corners_.empty();
-  glm::vec3 from = transform().position();
+  glm::vec3 from = start;
   for (size_t i = 1; i < corners_.size(); ++i) {
     remainingDistance += glm::length(Flat(corners_[i] - from));
     from = corners_[i];

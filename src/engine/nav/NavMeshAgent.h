@@ -1,7 +1,8 @@
 // NavMeshAgent: walks its object along the navmesh to a destination (Unity's agent).
 //
 // Each frame, after the per-frame steps, the agent re-plans from where its object stands (game
-// code may have moved it), accelerates towards the next path corner, brakes into the
+// code may have moved it; a path asked for again from the same spot to the same destination on
+// an unchanged mesh is kept), accelerates towards the next path corner, brakes into the
 // destination, keeps to the mesh and turns to face where it walks at `angularSpeed`. The
 // object's position is the agent's feet.
 //
@@ -66,6 +67,12 @@ class NavMeshAgent : public Component {
 
   std::vector<glm::vec3> corners_;
   glm::vec3 planned_{0.0f};  // the destination the path was made for
+  // Where the current path was planned from and to, on which state of the mesh (a bake, its
+  // gates): a plan asked for again with nothing changed (the pursuers set their destination
+  // every frame, and an agent at rest stays put) is kept instead of searched again.
+  bool planKept_ = false;
+  glm::vec3 planFrom_{0.0f}, planTo_{0.0f};
+  uint64_t planMesh_ = 0;
 };
 
 }  // namespace mv

@@ -38,7 +38,7 @@ std::vector<glm::vec3> NavSystem::StaticGeometry(const World& world) {
     if (o.GetComponent<Rigidbody>() || o.GetComponent<NavMeshAgent>()) return;
     for (auto& comp : o.components()) {
       auto* c = dynamic_cast<Collider*>(comp.get());
-      if (!c || !c->enabled() || c->isTrigger || !c->navStatic) continue;
+      if (!c || !c->enabled() || c->isTrigger || !c->navStatic || c->navGate) continue;
       if (!o.activeInHierarchy() && !c->navWhenHidden) continue;
       if (dynamic_cast<CharacterController*>(c)) continue;
       c->AppendTriangles(tris);
@@ -48,22 +48,27 @@ std::vector<glm::vec3> NavSystem::StaticGeometry(const World& world) {
 }
 
 void NavSystem::Bake() {
+  ++meshChanges_;
   mesh_.reset();
+  gates_.Clear();
   lastCached_ = false;
   World* w = World::Current();
   if (!w) return;
   const std::vector<glm::vec3> tris = StaticGeometry(*w);
   if (tris.empty()) return;
-  const uint64_t hash = NavGeometryHash(tris, settings_);
+  const std::vector<NavGateBox>& boxes = gates_.Find(*w);
+  const uint64_t hash = NavGeometryHash(tris, settings_, boxes);
   if (auto cached = NavCache::Read(CacheDir(), hash); !cached.empty()) {
     mesh_ = NavMesh::Load(cached);
     lastCached_ = mesh_ != nullptr;
   }
   if (!mesh_) {
-    const std::vector<uint8_t> data = BuildNavMeshData(tris, settings_);
+    const std::vector<uint8_t> data = BuildNavMeshData(tris, settings_, 0, boxes);
     mesh_ = NavMesh::Load(data);
     if (mesh_) NavCache::Write(CacheDir(), hash, data);
   }
+  if (mesh_) gates_.Attach(*mesh_, settings_);
+  else gates_.Clear();
   Log::Debug("nav: navmesh for {} triangles {}", tris.size() / 3,
              !mesh_ ? "has nothing walkable" : lastCached_ ? "loaded from the cache" : "baked");
 }
@@ -78,6 +83,7 @@ void NavSystem::RemoveAgent(NavMeshAgent& a) {
 }
 
 void NavSystem::PostUpdate() {
+  if (mesh_ && gates_.Update(*mesh_)) ++meshChanges_;
   const float dt = Time::deltaTime();
   const auto agents = agents_;
   for (const auto& r : agents)

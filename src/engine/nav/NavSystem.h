@@ -7,6 +7,10 @@
 // them. The bake is cached on disk under a hash of that geometry; the cache folder is a
 // setting (by default one in the build tree), and a cache that cannot be used is skipped.
 //
+// Colliders marked `navGate` are left out of that geometry: they close their part of the navmesh
+// while they stand (NavGates), looked at again after every frame's per-frame steps, before the
+// agents move.
+//
 // Agents move after every component's per-frame step (PostUpdate), in the order they appeared.
 #pragma once
 
@@ -16,6 +20,7 @@
 
 #include "engine/core/World.h"
 #include "engine/nav/NavBuild.h"
+#include "engine/nav/NavGates.h"
 #include "engine/nav/NavMesh.h"
 
 namespace mv {
@@ -40,6 +45,9 @@ class NavSystem final : public System {
   NavMesh* mesh() const { return mesh_.get(); }
   // Whether the last Bake came from the cache.
   bool lastBakeCached() const { return lastCached_; }
+  // Grows with every Bake and every gate that opens or closes: paths planned before may lead
+  // across a mesh that is gone or be no longer the way.
+  uint64_t meshChanges() const { return meshChanges_; }
   const NavBuildSettings& settings() const { return settings_; }
 
   void AddAgent(NavMeshAgent& a);
@@ -52,6 +60,8 @@ class NavSystem final : public System {
   NavBuildSettings settings_;
   std::unique_ptr<NavMesh> mesh_;
   bool lastCached_ = false;
+  uint64_t meshChanges_ = 0;
+  NavGates gates_;
   std::vector<Ref<NavMeshAgent>> agents_;
 };
 

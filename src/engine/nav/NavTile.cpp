@@ -12,11 +12,13 @@
 namespace mv {
 namespace {
 
-constexpr unsigned short kWalkableFlag = 1;
 constexpr int kVertsPerPoly = 6;
 // Cells beyond the agent radius that a tile's border adds, as Recast's tiled samples do: the
 // contours of the border cells are thrown away, those of the square stay exact.
 constexpr int kBorderPadding = 3;
+// Monotone regions smaller than this many cells join a neighbour of the same area (Recast's
+// sample value): fewer, larger polygons.
+constexpr int kMergeRegionArea = 400;
 
 struct Free {
   void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -99,7 +101,8 @@ NavTileGrid MakeNavTileGrid(const float* verts, int vertCount, const NavBuildSet
 }
 
 std::vector<uint8_t> BuildNavTile(const NavTileGrid& grid, const NavBuildSettings& s, const float* verts,
-                                  int vertCount, const std::vector<int>& tris, int x, int z) {
+                                  int vertCount, const std::vector<int>& tris,
+                                  const std::vector<NavGateBox>& gates, int x, int z) {
   const int ntris = int(tris.size() / 3);
   if (ntris == 0) return {};
   rcConfig cfg = grid.config;
@@ -124,9 +127,18 @@ std::vector<uint8_t> BuildNavTile(const NavTileGrid& grid, const NavBuildSetting
   if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return {};
   solid.reset();
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return {};
+  for (const NavGateBox& g : gates) {
+    const NavGateBox reach = NavGateReach(g, s);
+    rcMarkBoxArea(&ctx, &reach.min.x, &reach.max.x, kNavGateArea, *chf);
+  }
   // Layer partitioning: on tiles of this size it bakes faster than the watershed (no distance
-  // field) and its polygons give paths as short and as quick to find.
-  if (!rcBuildLayerRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea)) return {};
+  // field) and its polygons give paths as short and as quick to find. Its regions run across
+  // area borders, though, so a tile with a gate is partitioned monotonely, which keeps them.
+  bool gated = false;
+  for (int i = 0; i < chf->spanCount && !gated; ++i) gated = chf->areas[i] == kNavGateArea;
+  if (gated ? !rcBuildRegionsMonotone(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, kMergeRegionArea)
+            : !rcBuildLayerRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea))
+    return {};
 
   Owned<rcContourSet> cset(rcAllocContourSet());
   if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return {};
@@ -137,7 +149,8 @@ std::vector<uint8_t> BuildNavTile(const NavTileGrid& grid, const NavBuildSetting
   Owned<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
   if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
     return {};
-  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = kWalkableFlag;
+  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = kNavWalkableFlag;
+
   return ToDetour(*pmesh, *dmesh, cfg, s, x, z);
 }
 

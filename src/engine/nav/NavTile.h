@@ -13,6 +13,7 @@
 namespace mv {
 
 struct NavBuildSettings;
+struct NavGateBox;
 
 struct NavTileGrid {
   rcConfig config{};  // shared by every tile: cell sizes, agent limits, tile and border size
@@ -23,8 +24,10 @@ struct NavTileGrid {
 NavTileGrid MakeNavTileGrid(const float* verts, int vertCount, const NavBuildSettings& settings);
 
 // Detour tile data for tile (x, z), or empty when nothing in it is walkable. `tris` indexes
-// `verts`, three per triangle: those whose bounds reach the tile and its border.
+// `verts`, three per triangle: those whose bounds reach the tile and its border. The surface
+// round the gates becomes gate-area polygons.
 std::vector<uint8_t> BuildNavTile(const NavTileGrid& grid, const NavBuildSettings& settings, const float* verts,
-                                  int vertCount, const std::vector<int>& tris, int x, int z);
+                                  int vertCount, const std::vector<int>& tris,
+                                  const std::vector<NavGateBox>& gates, int x, int z);
 
 }  // namespace mv

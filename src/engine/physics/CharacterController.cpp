@@ -153,7 +153,7 @@ std::unique_ptr<btCollisionShape> CharacterController::MakeShape(const glm::vec3
 }
 
 ShapeDesc CharacterController::Describe() const {
-  return {10, glm::vec4(radius, height, 0, 0), 0, WorldScale()};
+  return {10, glm::vec4(radius, height, 0, 0), 0};
 }
 
 // The player is no part of the level geometry.

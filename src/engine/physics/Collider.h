@@ -12,7 +12,11 @@
 // `navStatic` (solid colliders without a body only): part of the geometry the navmesh is baked
 // from. Props that pursuers should walk over or around freely can opt out. `navWhenHidden`: baked
 // in even while its object starts hidden, for a surface the level shows later (a board laid over
-// a hole), so that paths lead across it once it is there.
+// a hole): the navmesh on it stays closed until it is shown, and paths lead across it from then
+// on. `navGate`: not baked either; instead the navmesh round it is cut into polygons of their
+// own that stay closed while the collider is on, its object shown, and where it stood at the
+// bake: a barrier the player breaks or a door that only the player opens closes the pursuers'
+// way until it is gone or opened (NavSystem).
 //
 // `blocksCharacter`: false for loose things lying about (items the player drops, debris): rays,
 // taps and other bodies still meet them, but a character controller's sweeps pass them by (a
@@ -32,13 +36,12 @@ namespace mv {
 
 struct PhysicsEntry;
 
-// What a collider's shape depends on; compared every step so that edits to size, radius or
-// height (crouching) rebuild the shape.
+// What a collider's shape depends on besides its object's world scale; compared every step so
+// that edits to size, radius or height (crouching) rebuild the shape.
 struct ShapeDesc {
   int kind = 0;
   glm::vec4 dims{0.0f};
   uint64_t version = 0;
-  glm::vec3 scale{1.0f};
   bool operator==(const ShapeDesc&) const = default;
 };
 
@@ -48,6 +51,7 @@ class Collider : public Component {
   glm::vec3 center{0.0f};
   bool navStatic = true;
   bool navWhenHidden = false;
+  bool navGate = false;
   bool blocksCharacter = true;
 
   void Fields(FieldVisitor& v) override {
@@ -55,6 +59,7 @@ class Collider : public Component {
     v("center", center);
     v("navStatic", navStatic);
     v("navWhenHidden", navWhenHidden);
+    v("navGate", navGate);
     v("blocksCharacter", blocksCharacter);
   }
   void OnEnable() override;

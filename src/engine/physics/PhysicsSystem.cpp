@@ -170,6 +170,7 @@ void PhysicsSystem::Add(Collider& c) {
   auto e = std::make_unique<PhysicsEntry>();
   e->collider = &c;
   e->object = &c.gameObject();
+  e->transform = &c.transform();
   e->serial = c.serial_;
   e->index = entries_.size();
   c.entry_ = e.get();
@@ -204,13 +205,15 @@ void PhysicsSystem::RebuildObject(GameObject& o, const Rigidbody* leaving) {
 void PhysicsSystem::Build(PhysicsEntry& e, const Rigidbody* leaving) {
   Collider& c = *e.collider;
   const ShapeDesc d = c.Describe();
-  e.shape = c.MakeShape(d.scale);
+  e.shapeScale = c.WorldScale();
+  e.shape = c.MakeShape(e.shapeScale);
   e.shapeKind = d.kind;
   e.shapeDims = d.dims;
   e.shapeVersion = d.version;
-  e.shapeScale = d.scale;
   e.position = c.ShapePosition();
   e.rotation = c.ShapeRotation();
+  e.transformChanges = c.transform().worldChanges();
+  e.center = c.center;
   const btTransform pose = ToBt(e.position, e.rotation);
 
   Rigidbody* rb = e.object->GetComponent<Rigidbody>();
@@ -295,14 +298,32 @@ void PhysicsSystem::Unbuild(PhysicsEntry& e) {
 // Keeping Bullet in step with the objects
 
 void PhysicsSystem::SyncTransforms() {
-  for (size_t i = 0; i < entries_.size(); ++i) SyncEntry(*entries_[i]);
+  // A level has thousands of entries, each with its collider and transform elsewhere in memory:
+  // those of entries a little ahead are fetched early, so that the cache misses overlap.
+  constexpr size_t kAhead = 8;
+  const size_t n = entries_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 2 * kAhead < n) __builtin_prefetch(entries_[i + 2 * kAhead].get());
+    if (i + kAhead < n) {
+      const PhysicsEntry& next = *entries_[i + kAhead];
+      __builtin_prefetch(next.collider);
+      __builtin_prefetch(reinterpret_cast<const char*>(next.collider) + 64);
+      __builtin_prefetch(next.transform);
+    }
+    SyncEntry(*entries_[i]);
+  }
 }
 
 void PhysicsSystem::SyncEntry(PhysicsEntry& e) {
   Collider& c = *e.collider;
   const ShapeDesc d = c.Describe();
+  // A level has thousands of colliders that never move: their pose and scale are read again
+  // only when their transform may have changed or their centre did.
+  const uint64_t changes = e.transform->worldChanges();
+  const bool transformed = changes != e.transformChanges || c.center != e.center;
+  const glm::vec3 scale = transformed ? c.WorldScale() : e.shapeScale;
   bool rebuild = d.kind != e.shapeKind || d.dims != e.shapeDims || d.version != e.shapeVersion ||
-                 d.scale != e.shapeScale;
+                 scale != e.shapeScale;
   const bool controller = e.group == kGroupCharacter;
   if (!controller && c.isTrigger != IsZone(e.group)) rebuild = true;
   if (e.body && (e.body->isKinematic != e.kinematic) && !dynamic_cast<MeshCollider*>(&c)) rebuild = true;
@@ -319,6 +340,12 @@ void PhysicsSystem::SyncEntry(PhysicsEntry& e) {
     return;
   }
 
+  if (!transformed) {
+    if (e.body) ApplyBodyState(e);
+    return;
+  }
+  e.transformChanges = changes;
+  e.center = c.center;
   const glm::vec3 p = c.ShapePosition();
   const glm::quat q = c.ShapeRotation();
   const bool moved = p != e.position || q != e.rotation;

@@ -54,6 +54,7 @@ inline constexpr int kSolidGroups = kGroupStatic | kGroupDynamic | kGroupKinemat
 struct PhysicsEntry {
   Collider* collider = nullptr;      // valid while registered (removed in OnDisable)
   GameObject* object = nullptr;
+  const Transform* transform = nullptr;  // the object's
   uint64_t serial = 0;               // the collider's creation order: the order of events
   int group = kGroupStatic;
   Rigidbody* body = nullptr;         // set when this entry is its Rigidbody's shape
@@ -67,6 +68,10 @@ struct PhysicsEntry {
   int shapeKind = 0;
   uint64_t shapeVersion = 0;
   glm::vec3 shapeScale{1.0f};
+  // The object's Transform::worldChanges and the collider's centre when the pose and scale
+  // above were last read: while both stay, neither needs reading again.
+  uint64_t transformChanges = 0;
+  glm::vec3 center{0.0f};
   bool kinematic = false, gravity = true;
   float mass = 0.0f;
 };

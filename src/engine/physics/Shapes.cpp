@@ -73,7 +73,7 @@ bool ParseTriangle(const std::string& s, glm::vec3 out[3]) {
 std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(const glm::vec3& scale) const {
   return std::make_unique<btBoxShape>(ToBt(glm::max(glm::abs(size) * scale * 0.5f, glm::vec3(0.001f))));
 }
-ShapeDesc BoxCollider::Describe() const { return {kShapeBox, glm::vec4(size, 0), 0, WorldScale()}; }
+ShapeDesc BoxCollider::Describe() const { return {kShapeBox, glm::vec4(size, 0), 0}; }
 void BoxCollider::AppendTriangles(std::vector<glm::vec3>& out) const {
   AppendLocal(BoxTriangles(glm::abs(size) * WorldScale() * 0.5f), out);
 }
@@ -87,7 +87,7 @@ float MaxAxis(const glm::vec3& s) { return std::max({s.x, s.y, s.z}); }
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(const glm::vec3& scale) const {
   return std::make_unique<btSphereShape>(std::max(0.001f, std::abs(radius) * MaxAxis(scale)));
 }
-ShapeDesc SphereCollider::Describe() const { return {kShapeSphere, glm::vec4(radius, 0, 0, 0), 0, WorldScale()}; }
+ShapeDesc SphereCollider::Describe() const { return {kShapeSphere, glm::vec4(radius, 0, 0, 0), 0}; }
 void SphereCollider::AppendTriangles(std::vector<glm::vec3>& out) const {
   const float r = std::abs(radius) * MaxAxis(WorldScale());
   AppendLocal(Prism(r, -r, r), out);
@@ -112,7 +112,7 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(const glm::vec3& sc
   return MakeCapsule(ScaledCapsuleRadius(radius, scale), ScaledCapsuleHeight(radius, height, scale));
 }
 ShapeDesc CapsuleCollider::Describe() const {
-  return {kShapeCapsule, glm::vec4(radius, height, 0, 0), 0, WorldScale()};
+  return {kShapeCapsule, glm::vec4(radius, height, 0, 0), 0};
 }
 void CapsuleCollider::AppendTriangles(std::vector<glm::vec3>& out) const {
   const glm::vec3 s = WorldScale();
@@ -157,7 +157,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(const glm::vec3& scale
 
 ShapeDesc MeshCollider::Describe() const {
   const auto& p = Points();
-  return {kShapeMesh, glm::vec4(float(p.size()), 0, 0, 0), version_, WorldScale()};
+  return {kShapeMesh, glm::vec4(float(p.size()), 0, 0, 0), version_};
 }
 
 void MeshCollider::AppendTriangles(std::vector<glm::vec3>& out) const {

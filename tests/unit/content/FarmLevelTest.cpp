@@ -44,12 +44,15 @@ struct LoadedScene {
   World world;
 };
 
-// Solid colliders overlapping a sphere, other than those of `except` and its children (the
-// player's head collider).
+// Solid colliders overlapping a sphere, other than those of `except` and its parts (the
+// player's head collider, say).
 std::vector<std::string> Overlaps(glm::vec3 centre, float radius, const GameObject* except) {
   std::vector<std::string> names;
-  for (Collider* c : Physics::OverlapSphere(centre, radius))
-    if (!except || !c->transform().IsChildOf(except->transform())) names.push_back(c->gameObject().name());
+  for (Collider* c : Physics::OverlapSphere(centre, radius)) {
+    const Transform& t = c->gameObject().transform();
+    if (except && (&c->gameObject() == except || t.IsChildOf(except->transform()))) continue;
+    names.push_back(c->gameObject().name());
+  }
   return names;
 }
 
@@ -82,9 +85,10 @@ std::unique_ptr<LoadedScene> FarmLevel::scene;
 
 TEST_F(FarmLevel, GrannyWalksToEveryPatrolPointAndEveryPartOfTheFarmOnTheGround) {
   // Patrol points, then a spot in each room she can follow the player into: bedroom, cellar
-  // (down the hatch stairs), barn (through its door), grandpa's post in the yard.
+  // (down the hatch stairs), barn (through its door), grandpa at his post in the yard (its
+  // marker is gone once he has read it).
   for (const char* place : {"table45", "ChairMainRoom", "pumpkin371", "kitchenFridge", "sideTable_4",
-                            "benchCushion782q1", "SpawnPoint", "workbench", "haySpawnPoint", "PosGrandPA"})
+                            "benchCushion782q1", "SpawnPoint", "workbench", "haySpawnPoint", "GrandPA"})
     EXPECT_TRUE(Reaches("GrandMA", place)) << place;
 }
 
@@ -96,32 +100,26 @@ TEST_F(FarmLevel, TheAtticIsASafeZoneAboveTheNavmeshsReach) {
   EXPECT_FALSE(Reaches("GrandMA", "partPistol1"));
 }
 
-TEST_F(FarmLevel, BarriersStandInTheWayWhilePathsAlreadyLeadThroughThem) {
+TEST_F(FarmLevel, BarriersCloseTheirWayUntilTheyAreBroken) {
   // A floor spot behind each: the hole in the hallway floor (storeroom), the grate (tool room),
   // the crates at the stair's foot (loft), the casks before the safe, the thin wall (stall).
-  // Barriers are left out of the navmesh bake, as doors are, so that a path leads through one
-  // as soon as it is gone; until then its solid collider is what stops a body.
   const struct {
     const char* near;
     glm::vec3 offset;
-    const char* barrier;
-  } behind[] = {{"gm_axe", {0, -0.5f, -1.0f}, "floorHole"}, {"gm_jerrycan", {0.6f, 0, 0.6f}, "grateToolRoom"},
-                {"Krishka", {0, -0.85f, 1.2f}, "boxBarn1"}, {"doorSafe", {0.6f, 0, -0.2f}, "barrelCellar1"},
-                {"wallThin", {-1.5f, -1.1f, 0}, "wallThin"}};
+  } behind[] = {{"gm_axe", {0, -0.5f, -1.0f}}, {"gm_jerrycan", {0.6f, 0, 0.6f}},
+                {"Krishka", {0, -0.85f, 1.2f}}, {"doorSafe", {0.6f, 0, -0.2f}}, {"wallThin", {-1.5f, -1.1f, 0}}};
   const glm::vec3 home = scene->At("GrandMA");
-  for (const auto& [near, offset, barrier] : behind) {
-    GameObject* b = scene->world.Find(barrier);
-    ASSERT_NE(b, nullptr) << barrier;
-    auto* solid = b->GetComponent<Collider>();
-    ASSERT_NE(solid, nullptr) << barrier;
-    EXPECT_TRUE(solid->enabled() && !solid->isTrigger) << barrier;
+  for (const auto& [near, offset] : behind) {
     const glm::vec3 spot = scene->At(near) + offset;
+    // A spot too small for her to stand in is not on the navmesh at all (the sample then finds
+    // a floor above or below): out of her reach too.
     glm::vec3 onMesh;
     if (!NavMesh::SamplePosition(spot, 0.5f, onMesh) || std::abs(onMesh.y - spot.y) > 0.3f) continue;
+    // A path to a spot it cannot reach ends on the near side, at the closest point it can.
     std::vector<glm::vec3> corners;
     NavMesh::CalculatePath(home, onMesh, corners);
     ASSERT_FALSE(corners.empty()) << near;
-    EXPECT_LT(glm::distance(corners.back(), onMesh), 0.5f) << "no path past " << barrier;
+    EXPECT_GT(glm::distance(corners.back(), onMesh), 0.5f) << "walked past " << near;
   }
 }
 

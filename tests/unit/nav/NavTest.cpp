@@ -100,6 +100,49 @@ TEST_F(NavTest, TheBakeIsCachedByGeometryAndSurvivesABrokenCache) {
   EXPECT_NE(Nav().mesh(), nullptr) << "an unwritable cache never stops the bake";
 }
 
+// A door leaf marked as a gate closes the doorway to paths while it stands shut; turned open,
+// it lets them through, and shut again it closes them off again; hidden, it is no barrier.
+TEST_F(NavTest, AGateClosesItsWayWhileItStandsWhereItWasBaked) {
+  TwoRooms();
+  GameObject* leaf = world.Find("DoorLeaf");
+  leaf->GetComponent<BoxCollider>()->navGate = true;
+  Nav().Bake();
+  const glm::vec3 west(-4, 0, 0.6f), east(4, 0, 0.6f);
+  std::vector<glm::vec3> corners;
+  auto through = [&] {
+    Steps(1);
+    return NavMesh::CalculatePath(west, east, corners);
+  };
+  EXPECT_FALSE(through()) << "shut";
+  leaf->transform().SetLocalEulerAngles({0, 90, 0});
+  leaf->transform().SetPosition({0.6f, 1, 0});
+  EXPECT_TRUE(through()) << "turned open";
+  leaf->transform().SetLocalEulerAngles({0, 0, 0});
+  leaf->transform().SetPosition({0, 1, 0.6f});
+  EXPECT_FALSE(through()) << "shut again";
+  leaf->SetActive(false);
+  EXPECT_TRUE(through()) << "hidden";
+  world.DestroyImmediate(leaf);
+  EXPECT_TRUE(through()) << "gone";
+}
+
+// A board baked while hidden, laid over a gap between two floors: no way across until it is
+// shown.
+TEST_F(NavTest, ABoardBakedWhileHiddenOpensItsWayOnceShown) {
+  Box("FloorWest", {-6, -0.5f, 0}, {8, 1, 6});
+  Box("FloorEast", {6, -0.5f, 0}, {8, 1, 6});
+  GameObject* board = Box("Board", {0, -0.05f, 0}, {4.4f, 0.1f, 2});
+  board->GetComponent<BoxCollider>()->navWhenHidden = true;
+  board->SetActive(false);
+  Nav().Bake();
+  std::vector<glm::vec3> corners;
+  Steps(1);
+  EXPECT_FALSE(NavMesh::CalculatePath({-6, 0, 0}, {6, 0, 0}, corners)) << "hidden";
+  board->SetActive(true);
+  Steps(1);
+  EXPECT_TRUE(NavMesh::CalculatePath({-6, 0, 0}, {6, 0, 0}, corners)) << "shown";
+}
+
 TEST_F(NavTest, AnAgentWalksThereFacingItsWayAndOpensNothingByItself) {
   TwoRooms();
   Nav().Bake();
@@ -211,6 +254,64 @@ TEST_F(NavTest, AnAgentSentWhereItCannotGoRestsAtTheNearestReachablePoint) {
     world.DestroyImmediate(g);
     for (GameObject* w : walls) world.DestroyImmediate(w);
   }
+}
+
+// The pursuers give their destination again every frame; the path still follows every change
+// that matters: the agent put elsewhere by game code, and a new bake that opens the way to a
+// goal it was resting short of.
+TEST_F(NavTest, ADestinationGivenAgainEveryFrameFollowsAMoveAndANewBake) {
+  Floor(10.0f);
+  Box("RoomN", {0, 1, 8}, {4.2f, 2, 0.2f});
+  Box("RoomE", {2, 1, 6}, {0.2f, 2, 4.2f});
+  Box("RoomW", {-2, 1, 6}, {0.2f, 2, 4.2f});
+  GameObject* door = Box("RoomS", {0, 1, 4}, {4.2f, 2, 0.2f});
+  Nav().Bake();
+  GameObject* g = Agent({0, 0, -8});
+  auto* agent = g->GetComponent<NavMeshAgent>();
+  const glm::vec3 goal(0, 0, 6);
+  auto walk = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      agent->SetDestination(goal);
+      Steps(1);
+    }
+  };
+  walk(30);
+  g->transform().SetPosition({6, 0, -2});
+  walk(1);
+  ASSERT_FALSE(agent->corners().empty());
+  EXPECT_NEAR(agent->corners().front().x, 6.0f, 0.2f) << "planned from where it was put";
+  walk(600);
+  EXPECT_NEAR(glm::length(agent->velocity), 0.0f, 1e-4f) << "at rest by the shut room";
+  EXPECT_GT(glm::distance(g->transform().position(), goal), 1.5f);
+  world.DestroyImmediate(door);
+  Nav().Bake();
+  walk(300);
+  const glm::vec3 at = g->transform().position();
+  EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)), 0.1f) << "in through the opened side";
+}
+
+// An agent given its destination every frame that rests at a shut gate goes on once it opens.
+TEST_F(NavTest, AnAgentRestingAtAShutGateGoesOnOnceItOpens) {
+  TwoRooms();
+  GameObject* leaf = world.Find("DoorLeaf");
+  leaf->GetComponent<BoxCollider>()->navGate = true;
+  Nav().Bake();
+  GameObject* g = Agent({-4, 0, 0.6f});
+  auto* agent = g->GetComponent<NavMeshAgent>();
+  const glm::vec3 goal(4, 0, 0.6f);
+  auto walk = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      agent->SetDestination(goal);
+      Steps(1);
+    }
+  };
+  walk(300);
+  EXPECT_NEAR(glm::length(agent->velocity), 0.0f, 1e-4f) << "at rest before the gate";
+  EXPECT_LT(g->transform().position().x, -0.3f);
+  leaf->SetActive(false);
+  walk(300);
+  const glm::vec3 at = g->transform().position();
+  EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)), 0.1f) << "through the opened gate";
 }
 
 TEST_F(NavTest, WritingTheDestinationFieldSendsTheAgent) {

@@ -3,6 +3,8 @@
 #include "PhysicsFixture.h"
 #include "engine/physics/Physics.h"
 
+#include <functional>
+
 namespace mv::test {
 namespace {
 
@@ -111,6 +113,35 @@ TEST_F(QueryTest, RaysSeeObjectsWhereTheLastStepLeftThem) {
   EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 20.0f));
   wall->SetActive(false);
   EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100.0f));
+}
+
+TEST_F(QueryTest, AStaticColliderFollowsEveryLaterChangeOfItsPlacementAndShape) {
+  // Each change comes after steps that found nothing to update, so it must still be noticed:
+  // a parent moved or scaled, the collider's own centre or size edited. The wall's near face
+  // starts 4.5 in front of the ray.
+  const struct {
+    const char* change;
+    std::function<void(GameObject& parent, BoxCollider& wall)> apply;
+    float distance;
+  } cases[] = {
+      {"parent moved", [](GameObject& p, BoxCollider&) { p.transform().SetPosition({0, 0, 10}); }, 14.5f},
+      {"parent scaled", [](GameObject& p, BoxCollider&) { p.transform().SetLocalScale({1, 1, 2}); }, 9.0f},
+      {"centre edited", [](GameObject&, BoxCollider& w) { w.center = {0, 0, 3}; }, 7.5f},
+      {"size edited", [](GameObject&, BoxCollider& w) { w.size = {4, 2, 3}; }, 3.5f},
+  };
+  for (const auto& c : cases) {
+    GameObject* parent = world.CreateDetached("Parent");
+    world.Introduce({parent});
+    GameObject* wall = Box("Wall", {0, 1, 5}, {4, 2, 1});
+    wall->transform().SetParent(&parent->transform());
+    Steps(2);
+    c.apply(*parent, *wall->GetComponent<BoxCollider>());
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, 100.0f, &hit)) << c.change;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.change;
+    world.DestroyImmediate(parent);
+  }
 }
 
 TEST_F(QueryTest, SphereCastsFindTheGroundAndSkipWhatTheyStartIn) {

@@ -180,7 +180,6 @@ class GlRenderer final : public Renderer {
   std::vector<const Light*> lights_;
   FrameLights frameLights_;
   const RenderSettings* settings_ = nullptr;
-  glm::ivec2 viewport_{1, 1};
   GLuint targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
   glm::ivec2 targetSize_{0, 0};
 };
@@ -405,7 +404,7 @@ void GlRenderer::SetSceneUniforms(const gl::Shader& s, const glm::mat4& vp, cons
   glUniform3fv(s.Uniform("uAmbient"), 1, &rs.ambientColor.x);
   glUniform3fv(s.Uniform("uFogColor"), 1, &rs.fogColor.x);
   glUniform1f(s.Uniform("uFogDensity"), rs.fogDensity);
-  glUniform3f(s.Uniform("uVignette"), 2.0f / float(viewport_.x), 2.0f / float(viewport_.y), rs.vignette);
+  glUniform1f(s.Uniform("uVignette"), rs.vignette);
   glUniform1i(s.Uniform("uTexture"), 0);
   const FrameLights& f = frameLights_;
   glUniform3fv(s.Uniform("uMoonDirection"), 1, &f.moonDirection.x);
@@ -483,7 +482,6 @@ void GlRenderer::Render(const World& world, glm::ivec2 size) {
 }
 
 void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 size) {
-  viewport_ = glm::max(size, glm::ivec2(1));
   glViewport(0, 0, size.x, size.y);
   const glm::mat4 vp = camera.ProjectionMatrix(float(size.x) / float(std::max(size.y, 1))) * camera.ViewMatrix();
   const glm::vec3 eye = camera.transform().position();

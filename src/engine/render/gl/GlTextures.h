@@ -13,7 +13,8 @@ class Textures {
   ~Textures();
   GLuint Get(const std::string& name);
   GLuint White();
-  // The glyph atlas as a one-channel texture, uploaded again when the font changed it.
+  // The glyph atlas as a one-channel texture that samples as (1, 1, 1, coverage), uploaded again
+  // when the font changed it.
   GLuint FontAtlas();
 
  private:

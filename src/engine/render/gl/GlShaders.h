@@ -110,14 +110,14 @@ void main() {
 }
 )";
 
-// Blob shadows: the instance colour's alpha is the darkness at the centre.
+// Blob shadows on the blob disc (MakeBlob), whose uv.x is the falloff: the instance colour's
+// alpha is the darkness at the centre.
 inline constexpr const char* kBlobFragment = R"(
 in vec2 vUv;
 in vec4 vLit;
 out vec4 fragColor;
 void main() {
-  float r = length(vUv * 2.0 - 1.0);
-  fragColor = vec4(0.0, 0.0, 0.0, vLit.a * (1.0 - smoothstep(0.15, 1.0, r)));
+  fragColor = vec4(0.0, 0.0, 0.0, vLit.a * vUv.x);
 }
 )";
 

@@ -460,7 +460,7 @@ void GlRenderer::DrawBatches(Batches& batches, bool frontToBack, const glm::mat4
     const gl::Shader& program = MeshProgram(frameLights_.count, !key.texture.empty());
     if (&program != current) SetSceneUniforms(program, vp, eye);
     current = &program;
-    DrawInstances(*m, entry->second.instances, textures_.Get(key.texture));
+    DrawInstances(*m, entry->second.instances, textures_.Surface(key.texture));
   }
 }
 

@@ -121,37 +121,33 @@ void main() {
 }
 )";
 
-// 3D text: world-space glyph quads sampled from the glyph atlas (coverage in alpha), fogged.
+// 3D text: world-space glyph quads sampled from the glyph atlas (coverage in alpha), fogged per
+// vertex like the meshes.
 inline constexpr const char* kTextVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vPosition;
+uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  vPosition = aPosition;
+  float d = length(aPosition - uCamera) * uFogDensity;
   vUv = aUv;
-  vColor = aColor;
+  vColor = vec4(mix(uFogColor, aColor.rgb, exp(-d * d)), aColor.a);
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 inline constexpr const char* kTextFragment = R"(
-in vec3 vPosition;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform vec3 uCamera;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
-  float coverage = texture(uTexture, vUv).a;
-  float d = length(vPosition - uCamera) * uFogDensity;
-  vec3 color = mix(uFogColor, vColor.rgb, exp(-d * d));
-  fragColor = vec4(color, vColor.a * coverage);
+  fragColor = vColor * texture(uTexture, vUv);
 }
 )";
 

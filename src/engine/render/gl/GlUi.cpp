@@ -58,7 +58,7 @@ void UiPass::Element(GameObject& o, glm::vec2 knobShift, Textures& textures) {
   for (auto& c : o.components()) {
     if (!c->enabled()) continue;
     if (auto* image = dynamic_cast<Image*>(c.get())) {
-      Quad(r.min, r.max(), {0, 0}, {1, 1}, image->color, textures.Get(image->sprite));
+      Quad(r.min, r.max(), {0, 0}, {1, 1}, image->color, textures.Sprite(image->sprite));
     } else if (auto* text = dynamic_cast<Text*>(c.get())) {
       HAlign h;
       VAlign v;

@@ -16,9 +16,9 @@ namespace mv::gl::shaders {
 // The vignette is applied here too: it darkens by strength × smoothstep(0.45, 1.45, r) at a
 // distance r from the centre of the view (1 at the edges' middles), fitted in r² (within 0.032) to
 // skip the square root. It changes slowly across the screen, so the vertices of the light grid
-// carry it with an error of a few levels out of 255, where the same few operations per pixel cost
-// a software rasteriser about a fifth of its frame. A vertex behind the eye has no place on the
-// screen and counts as far off-centre.
+// carry it within 8 levels out of 255 of the per-pixel curve, where the same few operations per
+// pixel cost a software rasteriser about a fifth of its frame. A vertex behind the eye has no
+// place on the screen and counts as far off-centre.
 //
 // The fragment stage gets vLit = colour × light × the fog's keep factor × the vignette (alpha: the
 // colour's) and vFog = fog colour × (1 - keep) × the vignette, so a pixel is texture × vLit + vFog.

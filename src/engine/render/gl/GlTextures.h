@@ -3,7 +3,7 @@
 //
 // Surfaces in the scene are seen from any distance and get mip levels. Interface sprites are
 // drawn at about their own size and keep one level: Mesa's software rasteriser has a fast path
-// for a single-level texture under alpha blending, which halves what the interface costs it. A
+// for a single-level texture under alpha blending, worth about a tenth of the showcase's frame. A
 // sprite drawn at a fraction of its size (an icon made for larger screens) shows slightly harder
 // edges for it.
 #pragma once

@@ -145,4 +145,34 @@ MeshData MakeQuad(glm::ivec2 cells) {
   return m;
 }
 
+MeshData MakeBlob(int segments) {
+  // Linear between rings a quarter of the falloff apart and along 16 chords, the curve is off by
+  // at most 0.06.
+  constexpr float kInner = 0.15f;
+  constexpr int kRings = 5;
+  MeshData m;
+  m.vertices.push_back({{0, 0, 0}, {0, 1, 0}, {1, 0}});
+  for (int i = 0; i < kRings; ++i) {
+    const float t = float(i) / float(kRings - 1);
+    const float r = kInner + (1.0f - kInner) * t;
+    const float darkness = 1.0f - t * t * (3.0f - 2.0f * t);
+    for (int j = 0; j < segments; ++j) {
+      const float p = glm::two_pi<float>() * float(j) / float(segments);
+      m.vertices.push_back({{r * std::cos(p), 0, r * std::sin(p)}, {0, 1, 0}, {darkness, 0}});
+    }
+  }
+  const auto n = uint32_t(segments);
+  for (uint32_t j = 0; j < n; ++j) {
+    const uint32_t next = (j + 1) % n;
+    Tri(m, 0, 1 + next, 1 + j);
+    for (uint32_t i = 0; i + 1 < uint32_t(kRings); ++i) {
+      const uint32_t a = 1 + i * n + j, b = 1 + i * n + next, c = b + n, d = a + n;
+      Tri(m, a, b, c);
+      Tri(m, a, c, d);
+    }
+  }
+  m.ComputeBounds();
+  return m;
+}
+
 }  // namespace mv

@@ -5,6 +5,7 @@
 //   cylinder  height 2, diameter 1, along Y
 //   plane     10 x 10 in XZ, facing +Y, uv 0..1
 //   quad      1 x 1 in XY, facing -Z (towards a camera that looks along +Z), uv 0..1
+//   blob      disc of radius 1 in XZ, facing +Y; uv.x is a soft shadow's darkness (not a named mesh)
 // The flat ones (cube, plane, quad) can split each face into a grid of cells along their local
 // axes: the same shape and uv with more vertices, for lighting that is computed per vertex.
 #pragma once
@@ -19,5 +20,8 @@ MeshData MakeCapsule(int rings = 12, int segments = 18);
 MeshData MakeCylinder(int segments = 18);
 MeshData MakePlane(glm::ivec2 cells = glm::ivec2(1));  // cells along x, z
 MeshData MakeQuad(glm::ivec2 cells = glm::ivec2(1));   // cells along x, y
+// The darkness falls from 1 to 0 as 1 - smoothstep(0.15, 1, r) at a distance r from the centre,
+// carried by rings of vertices so that drawing it needs no arithmetic per pixel.
+MeshData MakeBlob(int segments = 16);
 
 }  // namespace mv

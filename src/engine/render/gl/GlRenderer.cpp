@@ -21,6 +21,7 @@
 #include "engine/render/LightGrid.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
@@ -105,6 +106,35 @@ struct GpuMesh {
   uint32_t version = 0;
 };
 
+void Upload(GpuMesh& m, const MeshData& data) {
+  if (!m.vao) {
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+  }
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, position));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, normal));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, uv));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
+               GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  m.indexCount = GLsizei(data.indices.size());
+}
+
+void Release(GpuMesh& m) {
+  glDeleteBuffers(1, &m.vbo);
+  glDeleteBuffers(1, &m.ibo);
+  glDeleteVertexArrays(1, &m.vao);
+}
+
 struct FrameLights {
   glm::vec3 moonDirection{0.0f, -1.0f, 0.0f};
   glm::vec3 moonColor{0.0f};
@@ -172,6 +202,7 @@ class GlRenderer final : public Renderer {
   GLuint instanceVbo_ = 0;
   GLuint textVao_ = 0, textVbo_ = 0;
   std::map<MeshKey, GpuMesh> meshes_;
+  GpuMesh blobDisc_;
 
   // Per frame.
   Batches opaque_, transparent_;
@@ -180,17 +211,13 @@ class GlRenderer final : public Renderer {
   std::vector<const Light*> lights_;
   FrameLights frameLights_;
   const RenderSettings* settings_ = nullptr;
-  glm::ivec2 viewport_{1, 1};
   GLuint targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
   glm::ivec2 targetSize_{0, 0};
 };
 
 GlRenderer::~GlRenderer() {
-  for (auto& [name, m] : meshes_) {
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-    glDeleteVertexArrays(1, &m.vao);
-  }
+  for (auto& [name, m] : meshes_) Release(m);
+  if (blobDisc_.vao) Release(blobDisc_);
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (textVbo_) glDeleteBuffers(1, &textVbo_);
   if (textVao_) glDeleteVertexArrays(1, &textVao_);
@@ -220,6 +247,7 @@ void GlRenderer::PrepareTarget(glm::ivec2 size) {
 void GlRenderer::Init() {
   blob_.Build(gl::shaders::kMeshVertex, gl::shaders::kBlobFragment, "#define LIGHTS 0\n");
   text_.Build(gl::shaders::kTextVertex, gl::shaders::kTextFragment);
+  Upload(blobDisc_, MakeBlob());
   glGenBuffers(1, &instanceVbo_);
   glGenVertexArrays(1, &textVao_);
   glGenBuffers(1, &textVbo_);
@@ -253,26 +281,7 @@ GpuMesh* GlRenderer::MeshFor(const MeshKey& key) {
   GpuMesh& m = meshes_[key];
   const uint32_t version = Meshes::Version(key.name);
   if (m.vao && m.version == version) return &m;
-  if (!m.vao) {
-    glGenVertexArrays(1, &m.vao);
-    glGenBuffers(1, &m.vbo);
-    glGenBuffers(1, &m.ibo);
-  }
-  glBindVertexArray(m.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data->vertices.size() * sizeof(Vertex)),
-               data->vertices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, position));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, normal));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, uv));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data->indices.size() * sizeof(uint32_t)),
-               data->indices.data(), GL_STATIC_DRAW);
-  glBindVertexArray(0);
-  m.indexCount = GLsizei(data->indices.size());
+  Upload(m, *data);
   m.version = version;
   return &m;
 }
@@ -309,11 +318,11 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
             lo = glm::min(lo, w);
             hi = glm::max(hi, w);
           }
-          const glm::vec2 foot = glm::vec2(hi.x - lo.x, hi.z - lo.z) * 0.75f;
+          const glm::vec2 reach = glm::vec2(hi.x - lo.x, hi.z - lo.z) * 0.525f;
           const glm::vec3 at((lo.x + hi.x) * 0.5f, lo.y + 0.01f, (lo.z + hi.z) * 0.5f);
-          blobs_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), at),
-                                       glm::vec3(foot.x * 0.14f, 1.0f, foot.y * 0.14f)),
-                            {0, 0, 0, 0.55f}, {0, 1, 1, 0}});
+          if (frustum.Sees(at, std::max(reach.x, reach.y)))
+            blobs_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(reach.x, 1.0f, reach.y)),
+                              {0, 0, 0, 0.55f}, {0, 1, 1, 0}});
         }
         if (!frustum.Sees(centre, radius)) continue;
         Instance inst{model, r->color, {r->emission, r->textureScale.x, r->textureScale.y, 0.0f}};
@@ -325,9 +334,9 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
         lights_.push_back(l);
       } else if (auto* b = dynamic_cast<BlobShadow*>(comp)) {
         const glm::vec3 p = o.transform().position() + glm::vec3(0.0f, 0.015f, 0.0f);
-        // The plane primitive is 10 units across.
-        blobs_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(b->radius * 0.2f)),
-                          {0, 0, 0, b->strength}, {0, 1, 1, 0}});
+        if (frustum.Sees(p, b->radius))
+          blobs_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(b->radius)),
+                            {0, 0, 0, b->strength}, {0, 1, 1, 0}});
       } else if (auto* t = dynamic_cast<TextMesh*>(comp)) {
         AddTextMesh(*t);
       } else if (!settings_) {
@@ -405,7 +414,7 @@ void GlRenderer::SetSceneUniforms(const gl::Shader& s, const glm::mat4& vp, cons
   glUniform3fv(s.Uniform("uAmbient"), 1, &rs.ambientColor.x);
   glUniform3fv(s.Uniform("uFogColor"), 1, &rs.fogColor.x);
   glUniform1f(s.Uniform("uFogDensity"), rs.fogDensity);
-  glUniform3f(s.Uniform("uVignette"), 2.0f / float(viewport_.x), 2.0f / float(viewport_.y), rs.vignette);
+  glUniform1f(s.Uniform("uVignette"), rs.vignette);
   glUniform1i(s.Uniform("uTexture"), 0);
   const FrameLights& f = frameLights_;
   glUniform3fv(s.Uniform("uMoonDirection"), 1, &f.moonDirection.x);
@@ -451,7 +460,7 @@ void GlRenderer::DrawBatches(Batches& batches, bool frontToBack, const glm::mat4
     const gl::Shader& program = MeshProgram(frameLights_.count, !key.texture.empty());
     if (&program != current) SetSceneUniforms(program, vp, eye);
     current = &program;
-    DrawInstances(*m, entry->second.instances, textures_.Get(key.texture));
+    DrawInstances(*m, entry->second.instances, textures_.Surface(key.texture));
   }
 }
 
@@ -483,7 +492,6 @@ void GlRenderer::Render(const World& world, glm::ivec2 size) {
 }
 
 void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 size) {
-  viewport_ = glm::max(size, glm::ivec2(1));
   glViewport(0, 0, size.x, size.y);
   const glm::mat4 vp = camera.ProjectionMatrix(float(size.x) / float(std::max(size.y, 1))) * camera.ViewMatrix();
   const glm::vec3 eye = camera.transform().position();
@@ -508,9 +516,9 @@ void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
-  if (GpuMesh* plane = MeshFor({"plane"}); plane && !blobs_.empty()) {
+  if (!blobs_.empty()) {
     SetSceneUniforms(blob_, vp, eye);
-    DrawInstances(*plane, blobs_, textures_.White());
+    DrawInstances(blobDisc_, blobs_, textures_.White());
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 

@@ -13,9 +13,17 @@ namespace mv::gl::shaders {
 // compile-time: a loop with a constant bound and no branch on a uniform is several times faster on
 // software rasterisers, so the renderer keeps one program per light count.
 //
-// The fragment stage gets vLit = colour × light × the fog's keep factor (alpha: the colour's) and
-// vFog = fog colour × (1 - keep), so a pixel is texture × vLit + vFog. Without a texture (TEXTURED
-// undefined) vLit carries the sum and vFog is left out: one interpolated vector less per pixel.
+// The vignette is applied here too: it darkens by strength × smoothstep(0.45, 1.45, r) at a
+// distance r from the centre of the view (1 at the edges' middles), fitted in r² (within 0.032) to
+// skip the square root. It changes slowly across the screen, so the vertices of the light grid
+// carry it within 8 levels out of 255 of the per-pixel curve, where the same few operations per
+// pixel cost a software rasteriser about a fifth of its frame. A vertex behind the eye has no
+// place on the screen and counts as far off-centre.
+//
+// The fragment stage gets vLit = colour × light × the fog's keep factor × the vignette (alpha: the
+// colour's) and vFog = fog colour × (1 - keep) × the vignette, so a pixel is texture × vLit + vFog.
+// Without a texture (TEXTURED undefined) vLit carries the sum and vFog is left out: one
+// interpolated vector less per pixel.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,6 +41,7 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uMoonDirection;
 uniform vec3 uMoonColor;
+uniform float uVignette;  // strength, 0..1
 #if LIGHTS > 0
 uniform vec4 uLightPosition[LIGHTS];   // xyz, range
 uniform vec4 uLightColor[LIGHTS];      // rgb × intensity
@@ -67,90 +76,85 @@ void main() {
 #endif
   float d = length(world.xyz - uCamera) * uFogDensity;
   float keep = exp(-d * d);
+  gl_Position = uViewProjection * world;
+  vec2 fromCentre = gl_Position.xy / max(gl_Position.w, 0.001);
+  float edge = clamp(dot(fromCentre, fromCentre) * 0.51 - 0.155, 0.0, 1.0);
+  float vignette = 1.0 - uVignette * edge * (2.0 - edge);
   vUv = aUv * aParams.yz;
-  vec3 lit = aColor.rgb * light * keep;
-  vec3 fog = uFogColor * (1.0 - keep);
+  vec3 lit = aColor.rgb * light * (keep * vignette);
+  vec3 fog = uFogColor * ((1.0 - keep) * vignette);
 #ifdef TEXTURED
   vLit = vec4(lit, aColor.a);
   vFog = fog;
 #else
   vLit = vec4(lit + fog, aColor.a);
 #endif
-  gl_Position = uViewProjection * world;
 }
 )";
 
-// The vignette darkens by strength × smoothstep(0.45, 1.45, r) at a distance r from the centre
-// (1 at the edges' middles); here that curve is fitted in r² (within 0.032) to skip the square root.
 inline constexpr const char* kMeshFragment = R"(
 in vec2 vUv;
 in vec4 vLit;
 #ifdef TEXTURED
 in vec3 vFog;
-#endif
 uniform sampler2D uTexture;
-uniform vec3 uVignette;  // 2 / viewport width, 2 / viewport height, strength
+#endif
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
   vec4 t = texture(uTexture, vUv);
-  vec4 lit = vec4(t.rgb * vLit.rgb + vFog, t.a * vLit.a);
+  fragColor = vec4(t.rgb * vLit.rgb + vFog, t.a * vLit.a);
 #else
-  vec4 lit = vLit;
+  fragColor = vLit;
 #endif
-  vec2 fromCentre = gl_FragCoord.xy * uVignette.xy - 1.0;
-  float edge = clamp(dot(fromCentre, fromCentre) * 0.51 - 0.155, 0.0, 1.0);
-  fragColor = vec4(lit.rgb * (1.0 - uVignette.z * edge * (2.0 - edge)), lit.a);
 }
 )";
 
-// Blob shadows: the instance colour's alpha is the darkness at the centre.
+// Blob shadows on the blob disc (MakeBlob), whose uv.x is the falloff: the instance colour's
+// alpha is the darkness at the centre.
 inline constexpr const char* kBlobFragment = R"(
 in vec2 vUv;
 in vec4 vLit;
 out vec4 fragColor;
 void main() {
-  float r = length(vUv * 2.0 - 1.0);
-  fragColor = vec4(0.0, 0.0, 0.0, vLit.a * (1.0 - smoothstep(0.15, 1.0, r)));
+  fragColor = vec4(0.0, 0.0, 0.0, vLit.a * vUv.x);
 }
 )";
 
-// 3D text: world-space glyph quads sampled from the one-channel glyph atlas, fogged.
+// 3D text: world-space glyph quads sampled from the glyph atlas (coverage in alpha), fogged per
+// vertex like the meshes.
 inline constexpr const char* kTextVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vPosition;
+uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  vPosition = aPosition;
+  float d = length(aPosition - uCamera) * uFogDensity;
   vUv = aUv;
-  vColor = aColor;
+  vColor = vec4(mix(uFogColor, aColor.rgb, exp(-d * d)), aColor.a);
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 inline constexpr const char* kTextFragment = R"(
-in vec3 vPosition;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform vec3 uCamera;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
-  float coverage = texture(uTexture, vUv).r;
-  float d = length(vPosition - uCamera) * uFogDensity;
-  vec3 color = mix(uFogColor, vColor.rgb, exp(-d * d));
-  fragColor = vec4(color, vColor.a * coverage);
+  fragColor = vColor * texture(uTexture, vUv);
 }
 )";
 
-// User interface: screen pixels from the top-left; mode 0 samples RGBA sprites, mode 1 the
-// glyph atlas's coverage.
+// User interface: screen pixels from the top-left, colour × texture for sprites and glyphs alike
+// (the glyph atlas reads as white with its coverage in alpha). Mesa's software rasteriser has a
+// fast path for exactly this shader under alpha blending; a shader that chose between sampling
+// modes missed it and made the interface an eighth of the frame.
 inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -170,11 +174,9 @@ inline constexpr const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;
 out vec4 fragColor;
 void main() {
-  vec4 t = texture(uTexture, vUv);
-  fragColor = uMode == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+  fragColor = vColor * texture(uTexture, vUv);
 }
 )";
 

@@ -26,8 +26,9 @@ GLuint Upload(int w, int h, const void* rgba, bool mipmaps) {
 }  // namespace
 
 Textures::~Textures() {
-  for (auto& [name, t] : byName_)
-    if (t != white_) glDeleteTextures(1, &t);
+  for (auto* loaded : {&surfaces_, &sprites_})
+    for (auto& [name, t] : *loaded)
+      if (t != white_) glDeleteTextures(1, &t);
   if (white_) glDeleteTextures(1, &white_);
   if (atlas_) glDeleteTextures(1, &atlas_);
 }
@@ -40,17 +41,21 @@ GLuint Textures::White() {
   return white_;
 }
 
-GLuint Textures::Get(const std::string& name) {
+GLuint Textures::Surface(const std::string& name) { return Load(name, true, surfaces_); }
+
+GLuint Textures::Sprite(const std::string& name) { return Load(name, false, sprites_); }
+
+GLuint Textures::Load(const std::string& name, bool mipmaps, std::map<std::string, GLuint>& loaded) {
   if (name.empty()) return White();
-  if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+  if (auto it = loaded.find(name); it != loaded.end()) return it->second;
   GLuint t = White();
   ImageRgba image;
   Content* content = Content::Current();
   if (content && LoadPng(content->root() / "textures" / (name + ".png"), image))
-    t = Upload(image.width, image.height, image.pixels.data(), true);
+    t = Upload(image.width, image.height, image.pixels.data(), mipmaps);
   else
     Log::Debug("render: no texture \"{}\"", name);
-  byName_[name] = t;
+  loaded[name] = t;
   return t;
 }
 
@@ -63,6 +68,11 @@ GLuint Textures::FontAtlas() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Sampled as white with the coverage in alpha, so glyphs draw with the sprites' shader.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
   if (atlasVersion_ != font.AtlasVersion()) {
     glBindTexture(GL_TEXTURE_2D, atlas_);

@@ -1,5 +1,11 @@
 // GL textures by name from content/textures/<name>.png, loaded on first use and kept for the
 // process; a missing file reads as plain white, so a misspelt sprite shows its colour only.
+//
+// Surfaces in the scene are seen from any distance and get mip levels. Interface sprites are
+// drawn at about their own size and keep one level: Mesa's software rasteriser has a fast path
+// for a single-level texture under alpha blending, worth about a tenth of the showcase's frame. A
+// sprite drawn at a fraction of its size (an icon made for larger screens) shows slightly harder
+// edges for it.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -11,13 +17,17 @@ namespace mv::gl {
 class Textures {
  public:
   ~Textures();
-  GLuint Get(const std::string& name);
+  GLuint Surface(const std::string& name);
+  GLuint Sprite(const std::string& name);
   GLuint White();
-  // The glyph atlas as a one-channel texture, uploaded again when the font changed it.
+  // The glyph atlas as a one-channel texture that samples as (1, 1, 1, coverage), uploaded again
+  // when the font changed it.
   GLuint FontAtlas();
 
  private:
-  std::map<std::string, GLuint> byName_;
+  GLuint Load(const std::string& name, bool mipmaps, std::map<std::string, GLuint>& loaded);
+
+  std::map<std::string, GLuint> surfaces_, sprites_;
   GLuint white_ = 0;
   GLuint atlas_ = 0;
   uint32_t atlasVersion_ = 0;

@@ -58,7 +58,7 @@ void UiPass::Element(GameObject& o, glm::vec2 knobShift, Textures& textures) {
   for (auto& c : o.components()) {
     if (!c->enabled()) continue;
     if (auto* image = dynamic_cast<Image*>(c.get())) {
-      Quad(r.min, r.max(), {0, 0}, {1, 1}, image->color, textures.Get(image->sprite), 0);
+      Quad(r.min, r.max(), {0, 0}, {1, 1}, image->color, textures.Sprite(image->sprite));
     } else if (auto* text = dynamic_cast<Text*>(c.get())) {
       HAlign h;
       VAlign v;
@@ -72,7 +72,7 @@ void UiPass::Element(GameObject& o, glm::vec2 knobShift, Textures& textures) {
                                                                 : r.size.y - block.size.y;
       const GLuint atlas = textures.FontAtlas();
       for (const GlyphQuad& q : block.quads)
-        Quad(origin + q.min, origin + q.max, q.uvMin, q.uvMax, text->color, atlas, 1);
+        Quad(origin + q.min, origin + q.max, q.uvMin, q.uvMax, text->color, atlas);
     }
   }
   // The joystick's first child is its knob: it follows the finger holding the stick.
@@ -85,11 +85,10 @@ void UiPass::Element(GameObject& o, glm::vec2 knobShift, Textures& textures) {
 }
 
 void UiPass::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
-                  GLuint texture, int mode) {
+                  GLuint texture) {
   if (color.a <= 0.0f) return;
-  if (!vertices_.empty() && (texture != batchTexture_ || mode != batchMode_)) Flush();
+  if (!vertices_.empty() && texture != batchTexture_) Flush();
   batchTexture_ = texture;
-  batchMode_ = mode;
   const UiVertex a{min, uvMin, color}, b{{max.x, min.y}, {uvMax.x, uvMin.y}, color},
       c{max, uvMax, color}, d{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
   vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
@@ -98,7 +97,6 @@ void UiPass::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax
 void UiPass::Flush() {
   if (vertices_.empty()) return;
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  glUniform1i(shader_.Uniform("uMode"), batchMode_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(UiVertex)), vertices_.data(),
                GL_STREAM_DRAW);

@@ -31,14 +31,13 @@ class UiPass {
   void Init();
   void Element(GameObject& o, glm::vec2 knobShift, Textures& textures);
   void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
-            GLuint texture, int mode);
+            GLuint texture);
   void Flush();
 
   Shader shader_;
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<UiVertex> vertices_;
   GLuint batchTexture_ = 0;
-  int batchMode_ = 0;
   RenderStats* stats_ = nullptr;
 };
 

@@ -35,6 +35,9 @@ RESOURCES = {
 }
 # Clips that level content plays on its own sources (loops, ambience).
 EXTRA_CLIPS = ["footsteps", "footsteps_dog", "crickets", "lamp_hum", "car_engine"]
+# The player's own steps and landing, made after all the others so that adding them left every
+# earlier clip as it was.
+PLAYER_CLIPS = ["step1", "step2", "step3", "land"]
 
 rng = random.Random(7)
 
@@ -250,6 +253,11 @@ CLIPS = {
                                       (0.4, tone(96, 2.0, "square", vibrato=0.02, vib_rate=9.0)),
                                       (0.2, tone(144, 2.0))), 600),
     "lamp_hum": lambda: mix((0.5, tone(100, 1.0)), (0.2, tone(200, 1.0)), (0.1, tone(300, 1.0))),
+    # one step each on old boards: a soft scuff over a low knock, three variants
+    "step1": lambda: mix((1.0, footstep(650)), (0.5, thud(95, 0.12))),
+    "step2": lambda: mix((1.0, footstep(800)), (0.4, thud(110, 0.1))),
+    "step3": lambda: mix((1.0, footstep(550)), (0.6, thud(85, 0.13))),
+    "land": lambda: mix((1.0, thud(70, 0.25)), (0.5, footstep(900))),
 }
 
 
@@ -265,7 +273,7 @@ def write_wav(path, samples):
 def main():
     sounds = os.path.join(ROOT, "sounds")
     os.makedirs(sounds, exist_ok=True)
-    clips = sorted(set(RESOURCES.values()) | set(EXTRA_CLIPS))
+    clips = sorted(set(RESOURCES.values()) | set(EXTRA_CLIPS)) + PLAYER_CLIPS
     for clip in clips:
         write_wav(os.path.join(sounds, clip + ".wav"), CLIPS[clip]())
     for path, clip in RESOURCES.items():

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
@@ -74,7 +74,7 @@ void FirstPersonController::Update() {
   if (!m_PreviouslyGrounded && grounded) {
     m_JumpBob.Start();
     ++landingsPlayed;
-    Log::Debug("player: landing sound {}", m_LandSound);
+    PlayOwnSound(m_LandSound);
     m_NextStep = m_StepCycle + 0.5f;
     m_MoveDir.y = 0.0f;
   }
@@ -131,8 +131,14 @@ void FirstPersonController::PlayFootStepAudio() {
   // Never the same clip twice in a row: pick from 1.., then move it to the front.
   const int n = Random::Range(1, int(m_FootstepSounds.size()));
   ++footstepsPlayed;
-  Log::Debug("player: footstep {}", m_FootstepSounds[size_t(n)]);
   std::swap(m_FootstepSounds[size_t(n)], m_FootstepSounds[0]);
+  PlayOwnSound(m_FootstepSounds[0]);
+}
+
+// Steps and landings are laid over whatever the player's own audio source plays.
+void FirstPersonController::PlayOwnSound(const std::string& clip) {
+  if (clip.empty()) return;
+  if (auto* source = gameObject().GetComponent<AudioSource>()) source->PlayOneShot(clip);
 }
 
 void FirstPersonController::UpdateCameraPosition(float speed) {

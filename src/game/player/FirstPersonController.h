@@ -65,6 +65,7 @@ class FirstPersonController : public Component, public ControllerHitHandler {
   void RotateView();
   void ProgressStepCycle(float speed);
   void PlayFootStepAudio();
+  void PlayOwnSound(const std::string& clip);
   void UpdateCameraPosition(float speed);
   float StepWeight() const { return m_IsWalking ? 1.0f : m_RunstepLenghten; }
 };

@@ -1,15 +1,15 @@
 """Behaviour components to merge into the generated scenes, by object name.
 
-The level is built before most of its behaviours exist, and the loader refuses unknown
-components; so each named object's behaviours are plugged in here, one line per object, e.g.
+The generator describes shapes and places; each named object's behaviours are plugged in here,
+one line per object, e.g.
     "doorBedroom": [{"type": "Door", "Lock": True, "LockNameKey": "KeyRed", "Angle": -90.0}],
 A listed component whose type the object already has (from the generator or its prefab) only
 sets fields on it. House doors open with the angles in house.DOOR_SWING (the barn door and the
 safe: see barn.py and interiors.py); the hatch opens with an Angle of 100 about x, the grate
 with -90.
 
-CANVAS_CHILDREN holds the user-interface objects of each scene's "Canvas" (the player's HUD,
-the icons, the finish panels), which the menu and player work provides.
+CANVAS_CHILDREN holds the user-interface objects of each scene's "Canvas" (the player's HUD
+prefab in the farm, the finish panels in the ending).
 """
 from house import DOOR_SWING
 from scene import Node

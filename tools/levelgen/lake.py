@@ -81,6 +81,11 @@ def cabin(name, x0, x1, z0, z1, height, door, wall=BOARDS, floor=PLANKS, roof_co
         g.extend(wall_line(f"{name}Wall{key}", axis, at, lo, hi, 0.0, height, (at - t / 2, at + t / 2), opens, wall))
     g.child(box(f"{name}Ceiling", ((x0 + x1) / 2, height + 0.02, (z0 + z1) / 2), (x1 - x0, 0.04, z1 - z0),
                 (0.24, 0.2, 0.17), "lvl_planks", 1.2, collider=False))
+    # Jambs close the slits between a closed leaf and the wall: nobody sees through a shut door.
+    for s0, s1 in ((door.lo - 0.01, door.lo + 0.04), (door.hi - 0.04, door.hi + 0.01)):
+        c = ((door.at, door.top / 2, (s0 + s1) / 2) if door.axis == "z" else ((s0 + s1) / 2, door.top / 2, door.at))
+        size = (t, door.top, s1 - s0) if door.axis == "z" else (s1 - s0, door.top, t)
+        g.child(box(f"{name}Jamb", c, size, (0.25, 0.2, 0.16)))
     for k, o in enumerate(windows):
         g.child(window(f"{name}Window{k}", o, t, o.at, frame=(0.4, 0.34, 0.28), glass=(0.3, 0.38, 0.45)))
     # Two roof planes meeting over the middle along x.

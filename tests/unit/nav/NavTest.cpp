@@ -335,6 +335,17 @@ TEST_F(NavTest, AnAgentRestingAtAShutGateGoesOnOnceItOpens) {
   EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)), 0.1f) << "through the opened gate";
 }
 
+// Cutscene walkers are sent off when the scene is created, before its navmesh is baked.
+TEST_F(NavTest, AnAgentSentBeforeTheBakeSetsOffOnceTheMeshExists) {
+  Floor(10.0f);
+  GameObject* g = Agent({0, 0, 0});
+  auto* agent = g->GetComponent<NavMeshAgent>();
+  EXPECT_FALSE(agent->SetDestination({5, 0, 0}));
+  Nav().Bake();
+  Steps(200);
+  EXPECT_NEAR(g->transform().position().x, 5.0f, 0.05f);
+}
+
 TEST_F(NavTest, WritingTheDestinationFieldSendsTheAgent) {
   Floor(10.0f);
   Nav().Bake();

@@ -63,7 +63,7 @@ int RunHeadless(app::Engine& engine, const std::string& scene, int frames) {
 
 int main(int argc, char** argv) {
   CLI::App cli{"Morvendale: escape the farm."};
-  bool headless = false, validate = false, log = false;
+  bool headless = false, validate = false, log = false, noVsync = false, printStats = false;
   uint64_t seed = 0;
   std::string dataDir, scene, screenshot, contentDir = MV_CONTENT_DIR;
   std::vector<std::string> scripts;
@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", frames, "Frames to run before exiting");
   cli.add_flag("--validate", validate, "Check every scene's content and exit");
   cli.add_flag("--log", log, "Debug log on standard error");
+  cli.add_flag("--no-vsync", noVsync, "Neither vsync nor the frame cap at the display's rate (for measuring)");
+  cli.add_flag("--stats", printStats, "At exit, print frames, seconds, fps, draw calls and triangles (after the first second)");
   cli.add_option("--content", contentDir, "Content folder");
   cli.add_option("--size", size, "Window size WIDTHxHEIGHT (default 1280x720), e.g. 2340x1080 for a tall phone")
       ->check([](const std::string& s) {
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
     windowed.scene = first;
     windowed.screenshot = screenshot;
     windowed.frames = frames < 0 ? 0 : frames;
+    windowed.vsync = !noVsync;
+    windowed.printStats = printStats;
     if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &windowed.width, &windowed.height);
     return app::RunWindowed(engine, windowed);
   } catch (const ContentError& e) {

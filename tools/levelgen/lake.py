@@ -48,6 +48,10 @@ DARK_BOARDS = Surface((0.27, 0.22, 0.19), "lvl_boards", 1.2)
 WOOD = (0.38, 0.3, 0.22)
 WATER = (0.05, 0.08, 0.12)
 
+# A lake night is a little clearer than the farm's: the far side of the compound shows.
+NIGHT = {"type": "RenderSettings", "ambientColor": [0.13, 0.14, 0.19, 1.0],
+         "fogColor": [0.075, 0.085, 0.12, 1.0], "fogDensity": 0.028}
+
 NOT_WAITING = "We are not waiting for you!"
 MOM_AND_DAD = "MY MOM\n AND DAD"
 WENT_FISHING = "Went\n fishing"
@@ -711,9 +715,6 @@ def scene(managers, moon):
     gameplay.append(Node("lakeAmbience", (0.0, 1.0, SHORE + 4)).add(
         {"type": "AudioSource", "clip": "crickets", "loop": True, "playOnAwake": True, "volume": 0.3}))
     statics = [ground(), lake(), fence(), Node("compoundProps").extend(decor + trees())]
-    # A lake night is a little clearer than the farm's: the far side of the compound shows.
-    night = next(n for n in managers if n.name == "Night")
-    night.components = [dict(night.components[0], fogDensity=0.028, ambientColor=[0.13, 0.14, 0.19, 1.0])]
     # The level start comes last, so that everything it looks up exists when it runs.
     return managers + [moon] + statics + gameplay + [Node("GameLoad").add({"type": "GameLoad"})]
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/bootstrap/Paths.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavSystem.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/AdService.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/physics/Collider.h"
@@ -35,6 +37,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), content_(o
     return Physics::Raycast(ray.origin, ray.direction, maxDistance, &hit) ? hit.gameObject : nullptr;
   });
   platform::LoadSettings(options_.contentDir);
+  // The player's volumes reach the mixer whenever they are loaded or changed.
+  platform::Options::AddListener([](const platform::PlayerSettings& s) {
+    using P = platform::PlayerSettings;
+    AudioMixer::SetVolumes(P::Gain(s.masterVolume), P::Gain(s.musicVolume), P::Gain(s.effectsVolume));
+  });
   FreshProcess(options_.dataDir);
 }
 
@@ -47,6 +54,8 @@ void Engine::FreshProcess(const std::filesystem::path& dataDir) {
   content_.SpawnCounts().clear();
   if (!dataDir.empty()) platform::SetDataDir(dataDir);
   platform::SaveStore::ResetCounters();
+  platform::Options::ResetToDefaults();
+  platform::Options::Load();
   platform::App().Reset();
   platform::Ads().Reset();
   if (options_.headless) {

@@ -89,7 +89,7 @@ int PrintPaths(const fs::path& content, const std::optional<fs::path>& cache) {
 
 int main(int argc, char** argv) {
   CLI::App cli{"Morvendale: escape the farm."};
-  bool headless = false, validate = false, log = false, paths = false;
+  bool headless = false, validate = false, log = false, paths = false, noVsync = false, printStats = false;
   uint64_t seed = 0;
   std::string dataDir, scene, screenshot, contentDir;
   std::vector<std::string> scripts;
@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
       ->option_text("DIR");
   cli.add_flag("--validate", validate, "Check every scene's content, report what is broken or missing, and exit");
   cli.add_flag("--log", log, "Debug log on standard error");
+  cli.add_flag("--no-vsync", noVsync, "Neither vsync nor the frame cap at the display's rate (for measuring)");
+  cli.add_flag("--stats", printStats, "At exit, print frames, seconds, fps, draw calls and triangles (after the first second)");
   cli.add_option("--size", size, "Window size (default 1280x720); 2340x1080 shows a tall phone's layout")
       ->option_text("WIDTHxHEIGHT")
       ->check([](const std::string& s) {
@@ -158,6 +160,8 @@ int main(int argc, char** argv) {
     windowed.scene = first;
     windowed.screenshot = screenshot;
     windowed.frames = frames < 0 ? 0 : frames;
+    windowed.vsync = !noVsync;
+    windowed.printStats = printStats;
     if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &windowed.width, &windowed.height);
     return app::RunWindowed(engine, windowed);
   } catch (const ContentError& e) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the farm level and its ending: content/scenes/game.json and final.json, the level's
+"""Writes the farm level and its endings: content/scenes/game.json, final.json and final2.json, the level's
 prefabs (content/resources/Level/*.json) and its surface textures (content/textures/lvl_*.png).
 
 Everything is generated from the room and area descriptions in this folder (house.py,
@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 
 import barn  # noqa: E402
 import final  # noqa: E402
+import final2  # noqa: E402
 import house  # noqa: E402
 import interiors  # noqa: E402
 import textures  # noqa: E402
@@ -32,14 +33,14 @@ NIGHT = {"type": "RenderSettings", "ambientColor": [0.12, 0.125, 0.17, 1.0],
          "fogColor": [0.075, 0.085, 0.12, 1.0], "fogDensity": 0.035}
 
 
-def managers(scene):
+def managers(scene, night=NIGHT):
     """The objects every level scene has: ads facade, text table, UI root, night look."""
     canvas = Node("Canvas").add({"type": "Canvas"})
     canvas.children = [child for child in CANVAS_CHILDREN[scene]]
     return [Node("EasyAds").add({"type": "EasyAds"}),
             Node("Texts").add({"type": "VariblesGlobalText"}),
             canvas,
-            Node("Night").add(NIGHT)]
+            Node("Night").add(night)]
 
 
 def moon(rot):
@@ -171,6 +172,7 @@ def main():
         write_json(os.path.join(CONTENT, "resources", path + ".json"), make().to_json())
     textures.write_all(CONTENT)
     names = write_scene("game", farm()) | write_scene("final", managers("final") + final.scene())
+    names |= write_scene("final2", managers("final2", final2.NIGHT) + final2.scene())
     # A behaviour for an object that no scene has is a misspelt name.
     missing = sorted(set(BEHAVIOURS) - names)
     if missing:

@@ -6,6 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include <functional>
+#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -75,14 +80,20 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
       world.LoadSceneNow(options.scene);
       const bool fixed = !options.screenshot.empty();
       // Screenshot runs go as fast as they can; a player's run keeps to the display's rate.
+#if defined(__EMSCRIPTEN__)
+      FrameCap cap(0);  // the browser's frame callback keeps to the display
+#else
       FrameCap cap(options.vsync && !fixed ? window->RefreshRate() : 0);
+#endif
       FrameStats measured;
       FrameMeter meter;
       const auto start = Clock::now();
       auto since = [&](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
       auto last = start;
       int frame = 0;
-      for (;;) {
+      // One frame; false once the run is over. A desktop calls it in a loop; a browser calls it
+      // from its own frame callback, because a page must hand control back after every frame.
+      auto step = [&]() -> bool {
         if (const double wait = cap.WaitBefore(since(Clock::now())); wait > 0.0)
           std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         const auto now = Clock::now();
@@ -91,7 +102,7 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
         if (frame > 0) meter.Add(std::chrono::duration<double>(now - last).count(), renderer->stats().drawCalls,
                                  renderer->stats().triangles);
         last = now;
-        if (!window->PumpEvents(dt)) break;
+        if (!window->PumpEvents(dt)) return false;
         world.Frame(dt);
         PlaceListener();
         const glm::ivec2 size = window->DrawableSize();
@@ -103,12 +114,25 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
             std::fprintf(stderr, "screenshot: cannot write %s\n", options.screenshot.c_str());
             code = 1;
           }
-          break;
+          return false;
         }
         window->SwapBuffers();
         renderer->FrameDone();
         measured.Add(since(Clock::now()), renderer->stats().drawCalls, renderer->stats().triangles);
+        return true;
+      };
+#if defined(__EMSCRIPTEN__)
+      // The browser paces the frames (requestAnimationFrame). The call does not return: the
+      // page keeps this function's frame, and so every local the step uses, for good.
+      static std::function<bool()>* current = nullptr;
+      current = new std::function<bool()>(step);
+      emscripten_set_main_loop([] {
+        if (!(*current)()) emscripten_cancel_main_loop();
+      }, 0, true);
+#else
+      while (step()) {
       }
+#endif
       const FrameTotals& t = measured.totals().frames > 0 ? measured.totals() : FrameTotals{};
       if (stats) *stats = {t.frames, t.seconds, renderer->stats().drawCalls, renderer->stats().triangles};
       if (options.printStats) std::printf("%s\n", measured.Line().c_str());

@@ -1,6 +1,8 @@
 #include "engine/render/Font.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -23,6 +25,22 @@ struct Font::Faces {
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// A browser has no font configuration to ask: the page packs the game's own fonts under /fonts,
+// the same Noto files a desktop's fontconfig picks.
+bool Match(const char* pattern, char32_t c, std::string& file, int& index) {
+  static const std::map<std::string, std::string> kPacked = {
+      {"Noto Sans", "/fonts/NotoSans-Regular.ttf"},
+      {"Noto Sans:bold", "/fonts/NotoSans-Bold.ttf"},
+      {"Noto Sans CJK JP", "/fonts/NotoSansCJK-Regular.ttc"},
+  };
+  const auto it = kPacked.find(pattern);
+  if (c || it == kPacked.end()) return false;
+  file = it->second;
+  index = 0;
+  return true;
+}
+#else
 // fontconfig's best file for a pattern ("Noto Sans:bold"), or for a pattern that must cover `c`.
 bool Match(const char* pattern, char32_t c, std::string& file, int& index) {
   FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
@@ -55,6 +73,7 @@ bool Match(const char* pattern, char32_t c, std::string& file, int& index) {
   FcPatternDestroy(p);
   return ok;
 }
+#endif
 
 FT_Face Open(FT_Library lib, const std::string& file, int index) {
   FT_Face face = nullptr;
@@ -79,7 +98,9 @@ Font& Font::Get() {
 }
 
 Font::Font() : faces_(new Faces), atlas_(size_t(kAtlasSize) * kAtlasSize, 0) {
+#if !defined(__EMSCRIPTEN__)
   FcInit();
+#endif
   if (FT_Init_FreeType(&faces_->library) != 0) return;
   faces_->regular = OpenMatch(faces_->library, "Noto Sans");
   faces_->bold = OpenMatch(faces_->library, "Noto Sans:bold");

@@ -8,7 +8,7 @@
 // edges for it.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <map>
 #include <string>
 

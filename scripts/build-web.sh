@@ -12,9 +12,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+# Build chatter goes to standard error; standard output carries only the site's folder.
+exec 3>&1 1>&2
 jobs="${MV_JOBS:-$(nproc)}"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
+scripts/setup.sh --game
+scripts/setup.sh --web
 deps=$(scripts/web-deps.sh)
 cache=$(dirname "$deps")
 
@@ -49,8 +53,8 @@ echo "build-web: $(ls "$pack/navcache" | wc -l) navmeshes baked" >&2
 
 # The fonts a desktop's fontconfig picks for the game, packed at the paths the game asks for.
 for f in /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf \
-         /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc; do
-  [ -f "$f" ] || { echo "build-web: $f is missing (fonts-noto-core, fonts-noto-cjk)" >&2; exit 1; }
+         /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf; do
+  [ -f "$f" ] || { echo "build-web: $f is missing (fonts-noto-core, fonts-noto-cjk, fonts-dejavu-core)" >&2; exit 1; }
   cp "$f" "$pack/fonts/"
 done
 
@@ -74,4 +78,4 @@ cp web/index.html web/boot.js web/manifest.webmanifest "$site/"
 build_id=$(cat "$site"/morvendale.{js,wasm,data} "$site"/morvendale-data.js web/*.* | sha256sum | cut -c1-16)
 sed "s/@BUILD@/$build_id/" web/sw.js > "$site/sw.js"
 echo "build-web: $site ($(du -sh "$site" | cut -f1), $(cat "$site"/* "$site"/*/* 2>/dev/null | gzip -6 | wc -c | awk '{printf "%.1f MB", $1 / 1048576}') compressed)" >&2
-echo "$site"
+echo "$site" >&3

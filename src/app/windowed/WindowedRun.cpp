@@ -8,8 +8,6 @@
 #include <thread>
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
-
-#include <functional>
 #endif
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -49,6 +47,13 @@ void KeepFrameMemory() {
   mallopt(M_MMAP_THRESHOLD, 16 << 20);
 #endif
 }
+
+#if defined(__EMSCRIPTEN__)
+// A page must hand control back to the browser after each frame, or it shows nothing: this waits
+// for the browser's next frame, which also paces the game to the display. The build suspends
+// and resumes the C++ stack around it (asyncify), so the loop stays an ordinary loop.
+EM_ASYNC_JS(void, NextAnimationFrame, (), { await new Promise((resolve) => requestAnimationFrame(resolve)); });
+#endif
 
 void PlaceListener() {
   if (const Camera* c = Camera::Rendering())
@@ -91,9 +96,7 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
       auto since = [&](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
       auto last = start;
       int frame = 0;
-      // One frame; false once the run is over. A desktop calls it in a loop; a browser calls it
-      // from its own frame callback, because a page must hand control back after every frame.
-      auto step = [&]() -> bool {
+      for (;;) {
         if (const double wait = cap.WaitBefore(since(Clock::now())); wait > 0.0)
           std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         const auto now = Clock::now();
@@ -102,7 +105,7 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
         if (frame > 0) meter.Add(std::chrono::duration<double>(now - last).count(), renderer->stats().drawCalls,
                                  renderer->stats().triangles);
         last = now;
-        if (!window->PumpEvents(dt)) return false;
+        if (!window->PumpEvents(dt)) break;
         world.Frame(dt);
         PlaceListener();
         const glm::ivec2 size = window->DrawableSize();
@@ -114,25 +117,15 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
             std::fprintf(stderr, "screenshot: cannot write %s\n", options.screenshot.c_str());
             code = 1;
           }
-          return false;
+          break;
         }
         window->SwapBuffers();
         renderer->FrameDone();
         measured.Add(since(Clock::now()), renderer->stats().drawCalls, renderer->stats().triangles);
-        return true;
-      };
 #if defined(__EMSCRIPTEN__)
-      // The browser paces the frames (requestAnimationFrame). The call does not return: the
-      // page keeps this function's frame, and so every local the step uses, for good.
-      static std::function<bool()>* current = nullptr;
-      current = new std::function<bool()>(step);
-      emscripten_set_main_loop([] {
-        if (!(*current)()) emscripten_cancel_main_loop();
-      }, 0, true);
-#else
-      while (step()) {
-      }
+        NextAnimationFrame();
 #endif
+      }
       const FrameTotals& t = measured.totals().frames > 0 ? measured.totals() : FrameTotals{};
       if (stats) *stats = {t.frames, t.seconds, renderer->stats().drawCalls, renderer->stats().triangles};
       if (options.printStats) std::printf("%s\n", measured.Line().c_str());

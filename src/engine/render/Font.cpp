@@ -26,18 +26,24 @@ struct Font::Faces {
 namespace {
 
 #if defined(__EMSCRIPTEN__)
-// A browser has no font configuration to ask: the page packs the game's own fonts under /fonts,
-// the same Noto files a desktop's fontconfig picks.
+// A browser has no font configuration to ask: the page packs the game's fonts under /fonts, the
+// same files a desktop's fontconfig picks.
 bool Match(const char* pattern, char32_t c, std::string& file, int& index) {
   static const std::map<std::string, std::string> kPacked = {
       {"Noto Sans", "/fonts/NotoSans-Regular.ttf"},
       {"Noto Sans:bold", "/fonts/NotoSans-Bold.ttf"},
       {"Noto Sans CJK JP", "/fonts/NotoSansCJK-Regular.ttc"},
   };
-  const auto it = kPacked.find(pattern);
-  if (c || it == kPacked.end()) return false;
-  file = it->second;
   index = 0;
+  if (c) {
+    // Symbols the Noto faces lack (the ticks and crosses of the buttons): DejaVu Sans, as
+    // fontconfig answers on a desktop.
+    file = "/fonts/DejaVuSans.ttf";
+    return true;
+  }
+  const auto it = kPacked.find(pattern);
+  if (it == kPacked.end()) return false;
+  file = it->second;
   return true;
 }
 #else

@@ -38,7 +38,7 @@ std::vector<glm::vec3> NavSystem::StaticGeometry(const World& world) {
     if (o.GetComponent<Rigidbody>() || o.GetComponent<NavMeshAgent>()) return;
     for (auto& comp : o.components()) {
       auto* c = dynamic_cast<Collider*>(comp.get());
-      if (!c || !c->enabled() || c->isTrigger || !c->navStatic || c->navGate) continue;
+      if (!c || !c->enabled() || c->isTrigger || !c->navStatic || c->navGate || c->navAgentsOnly) continue;
       if (!o.activeInHierarchy() && !c->navWhenHidden) continue;
       if (dynamic_cast<CharacterController*>(c)) continue;
       c->AppendTriangles(tris);

@@ -62,7 +62,7 @@ def pursuers():
     "SpawnPoint", "PosGrandPA", the skull counter, their knock-down cameras) is level content or
     comes with the prefab. The walker stands still: the opening is not built yet."""
     # Granny's home, where a knock-down puts her back, lies outside and out of sight of the
-    # bedroom's "SpawnPoint", some 20 m of walk away through her back door: a player caught at
+    # bedroom's "SpawnPoint", some 25 m of walk away through her back door: a player caught at
     # the bedroom door has the time to hide in the wardrobe or leave the room.
     return [Node("GrandMA", yard.GRANNY_HOME, (0, -110, 0), prefab="Adversaries/GrandMA"),
             Node("GrandPA", (18.5, house.GROUND_Y, -7.5), (0, 0, 0), prefab="Adversaries/GrandPA"),

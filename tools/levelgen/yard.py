@@ -83,7 +83,7 @@ def fence():
 
 
 # Granny's home: her garden east of the house, behind her back door.
-GRANNY_HOME = (23.5, GROUND_Y, 9.0)
+GRANNY_HOME = (28.0, GROUND_Y, 11.5)
 
 
 def granny_garden():

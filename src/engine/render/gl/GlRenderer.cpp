@@ -36,11 +36,19 @@ namespace {
 
 constexpr int kMaxLights = 8;
 
+// The normal matrix travels with the instance: a software rasteriser runs the vertex shader on
+// the thread that draws, and inverting the model matrix there, for every vertex, cost more than
+// all the rest of the vertex shader.
 struct Instance {
   glm::mat4 model;
   glm::vec4 color;
   glm::vec4 params;  // emission, uv scale x, uv scale y, unused
+  glm::mat3 normal;  // inverse transpose of the model's upper 3x3
 };
+
+Instance MakeInstance(const glm::mat4& model, const glm::vec4& color, const glm::vec4& params) {
+  return {model, color, params, glm::transpose(glm::inverse(glm::mat3(model)))};
+}
 
 struct TextVertex {
   glm::vec3 position;
@@ -324,11 +332,13 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
           const glm::vec2 reach = glm::vec2(hi.x - lo.x, hi.z - lo.z) * 0.525f;
           const glm::vec3 at((lo.x + hi.x) * 0.5f, lo.y + 0.01f, (lo.z + hi.z) * 0.5f);
           if (frustum.Sees(at, std::max(reach.x, reach.y)))
-            blobs_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(reach.x, 1.0f, reach.y)),
-                              {0, 0, 0, 0.55f}, {0, 1, 1, 0}});
+            blobs_.push_back(MakeInstance(
+                glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(reach.x, 1.0f, reach.y)),
+                {0, 0, 0, 0.55f}, {0, 1, 1, 0}));
         }
         if (!frustum.Sees(centre, radius)) continue;
-        Instance inst{model, r->color, {r->emission, r->textureScale.x, r->textureScale.y, 0.0f}};
+        const Instance inst =
+            MakeInstance(model, r->color, {r->emission, r->textureScale.x, r->textureScale.y, 0.0f});
         auto& target = r->color.a < 0.999f ? transparent_ : opaque_;
         Batch& batch = target[{{r->mesh, LightCellsFor(r->mesh, *data, model)}, r->texture}];
         batch.instances.push_back(inst);
@@ -338,8 +348,8 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
       } else if (auto* b = dynamic_cast<BlobShadow*>(comp)) {
         const glm::vec3 p = o.transform().position() + glm::vec3(0.0f, 0.015f, 0.0f);
         if (frustum.Sees(p, b->radius))
-          blobs_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(b->radius)),
-                            {0, 0, 0, b->strength}, {0, 1, 1, 0}});
+          blobs_.push_back(MakeInstance(glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(b->radius)),
+                                        {0, 0, 0, b->strength}, {0, 1, 1, 0}));
       } else if (auto* t = dynamic_cast<TextMesh*>(comp)) {
         AddTextMesh(*t);
       } else if (!settings_) {
@@ -448,6 +458,12 @@ void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& insta
   glEnableVertexAttribArray(8);
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offsetof(Instance, params));
   glVertexAttribDivisor(8, 1);
+  for (int i = 0; i < 3; ++i) {
+    glEnableVertexAttribArray(GLuint(9 + i));
+    glVertexAttribPointer(GLuint(9 + i), 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          (void*)(offsetof(Instance, normal) + sizeof(glm::vec3) * size_t(i)));
+    glVertexAttribDivisor(GLuint(9 + i), 1);
+  }
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                           GLsizei(instances.size()));
   ++stats_.drawCalls;

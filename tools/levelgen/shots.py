@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Screenshots of the farm from a player's height, for checking the look and for the README.
+"""Screenshots of the farm and the lake from a player's height, for checking the look and for the README.
 
 Each shot is a variant of a generated scene with the player's view moved; the variants live in a
 temporary content folder next to links to the real content, so nothing is added to
 content/scenes. Needs a built game and a display (a virtual one does: Xvfb). From the
 repository root:
-    python3 tools/levelgen/shots.py --docs                 # docs/screenshots/{bedroom,kitchen,yard}.png
+    python3 tools/levelgen/shots.py --docs                 # docs/screenshots/{bedroom,kitchen,yard,hut,gate,bridge}.png
     python3 tools/levelgen/shots.py --out /tmp/shots barn cellar attic
 """
 import argparse
@@ -53,16 +53,27 @@ SHOTS = {
     "vent": ("game", (14.2, 1.4, 9.4), -115, 14),
     "ventfoot": ("game", (6.2, -1.4, 8.1), 90, 8),
     "final": ("final", None, 0, 0),
+    # The lake level, in its own coordinates, with the opening fly-over left out.
+    "hut": ("game2", (-28.5, 1.7, 8.6), 100, 6),
+    "hutyard": ("game2", (-17.0, 1.7, 4.0), -75, 4),
+    "smokehouse": ("game2", (-27.9, 1.7, -17.0), 180, 18),
+    "campfire": ("game2", (4.0, 1.7, -12.0), -50, 4),
+    "boathouse": ("game2", (16.0, 1.7, -2.0), 30, 2),
+    "jetty": ("game2", (8.0, 1.7, 12.0), 25, 4),
+    "gate": ("game2", (30.0, 1.7, -6.0), 90, 4),
+    "tower": ("game2", (37.5, 1.7, -3.0), 110, -8),
+    "bridge": ("game2", (43.5, 5.7, -5.6), 90, 8),
+    "farbank": ("game2", (55.0, 5.7, -5.6), 90, 2),
     "debug": ("game", (1.4, 1.1, 1.6), -90, 10),
 }
-DOCS = ["bedroom", "kitchen", "yard"]
+DOCS = ["bedroom", "kitchen", "yard", "hut", "gate", "bridge"]
 
 
-def place_view(scene, eye, yaw, pitch):
+def place_view(scene, eye, yaw, pitch, offset):
     for obj in scene["objects"]:
         if obj["name"] != "FPSController":
             continue
-        obj["position"] = [eye[0] + OFFSET[0], eye[1] - 0.7 + OFFSET[1], eye[2] + OFFSET[2]]
+        obj["position"] = [eye[0] + offset[0], eye[1] - 0.7 + offset[1], eye[2] + offset[2]]
         obj["rotation"] = [0, yaw, 0]
         for child in obj.get("children", []):
             if child["name"] == "CameraFPS":
@@ -76,7 +87,12 @@ def shoot(game, content, name, out, frames):
     with open(os.path.join(ROOT, "content", "scenes", scene_name + ".json"), encoding="utf-8") as f:
         scene = json.load(f)
     if eye:
-        place_view(scene, eye, yaw, pitch)
+        place_view(scene, eye, yaw, pitch, OFFSET if scene_name == "game" else (0, 0, 0))
+    if scene_name == "game2":
+        scene["objects"] = [o for o in scene["objects"] if o["name"] != "PromoCamera"]
+        for o in scene["objects"]:
+            if o["name"] == "Canvas":
+                o["children"] = [c for c in o.get("children", []) if c["name"] != "PanelBlock"]
     variant = "shot_" + name
     with open(os.path.join(content, "scenes", variant + ".json"), "w", encoding="utf-8") as f:
         json.dump(scene, f)

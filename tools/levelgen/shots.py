@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Screenshots of the farm and the lake from a player's height, for checking the look and for the README.
+"""Screenshots of the farm from a player's height, for checking the look and for the README.
 
 Each shot is a variant of a generated scene with the player's view moved; the variants live in a
 temporary content folder next to links to the real content, so nothing is added to
 content/scenes. Needs a built game and a display (a virtual one does: Xvfb). From the
 repository root:
-    python3 tools/levelgen/shots.py --docs                 # docs/screenshots/{bedroom,kitchen,yard,hut,gate,bridge}.png
+    python3 tools/levelgen/shots.py --docs                 # docs/screenshots/: the README's six views
     python3 tools/levelgen/shots.py --out /tmp/shots barn cellar attic
 """
 import argparse
@@ -49,24 +49,32 @@ SHOTS = {
     "toolroom": ("game", (20.2, 1.35, -24.4), 185, 12),
     "shed": ("game", (-4.0, 1.35, -22.0), -90, 4),
     "post": ("game", (18.0, 1.35, -14.5), 5, 2),
+    "booth": ("game", (23.5, 1.35, -8.0), -95, 4),
+    "backdoor": ("game", (10.6, 1.6, 4.6), 90, 6),
+    "garden": ("game", (17.0, 1.35, 3.0), 55, 2),
     "code": ("game", (6.0, 4.8, 7.3), -55, 4),
     "vent": ("game", (14.2, 1.4, 9.4), -115, 14),
     "ventfoot": ("game", (6.2, -1.4, 8.1), 90, 8),
     "final": ("final", None, 0, 0),
-    # The lake level, in its own coordinates, with the opening fly-over left out.
-    "hut": ("game2", (-28.5, 1.7, 8.6), 100, 6),
+    # The lake level, in its own coordinates.
+    "hut": ("game2", (-30.4, 1.6, 9.8), 128, 10),
+    "boathouse": ("game2", (14.0, 1.6, -1.0), 38, 4),
+    "bridge": ("game2", (45.3, 5.7, -5.8), 92, 3),
+    "tower": ("game2", (37.8, 1.6, -14.5), 52, -6),
+    "jetty": ("game2", (12.6, 1.7, 27.0), 200, 6),
     "hutyard": ("game2", (-17.0, 1.7, 4.0), -75, 4),
     "smokehouse": ("game2", (-27.9, 1.7, -17.0), 180, 18),
     "campfire": ("game2", (4.0, 1.7, -12.0), -50, 4),
-    "boathouse": ("game2", (16.0, 1.7, -2.0), 30, 2),
-    "jetty": ("game2", (8.0, 1.7, 12.0), 25, 4),
     "gate": ("game2", (30.0, 1.7, -6.0), 90, 4),
-    "tower": ("game2", (37.5, 1.7, -3.0), 110, -8),
-    "bridge": ("game2", (43.5, 5.7, -5.6), 90, 8),
     "farbank": ("game2", (55.0, 5.7, -5.6), 90, 2),
+    "final2": ("final2", None, 0, 0),
     "debug": ("game", (1.4, 1.1, 1.6), -90, 10),
 }
-DOCS = ["bedroom", "kitchen", "yard", "hut", "gate", "bridge"]
+DOCS = ["bedroom", "kitchen", "yard", "hut", "boathouse", "bridge"]
+# Farm shots are given in the farm's own coordinates (house.OFFSET moves them into the scene).
+OFFSETS = {"game": OFFSET}
+# The lake's opening fly-over would take the view, and its panel the touches.
+LEAVE_OUT = {"game2": {"PromoCamera", "PanelBlock"}}
 
 
 def place_view(scene, eye, yaw, pitch, offset):
@@ -86,14 +94,21 @@ def shoot(game, content, name, out, frames):
     scene_name, eye, yaw, pitch = SHOTS[name]
     with open(os.path.join(ROOT, "content", "scenes", scene_name + ".json"), encoding="utf-8") as f:
         scene = json.load(f)
+    leave_out = LEAVE_OUT.get(scene_name, set())
+
+    def keep(objects):
+        kept = [o for o in objects if o["name"] not in leave_out]
+        for o in kept:
+            if o.get("children"):
+                o["children"] = keep(o["children"])
+        return kept
+
+    scene["objects"] = keep(scene["objects"])
     if eye:
-        place_view(scene, eye, yaw, pitch, OFFSET if scene_name == "game" else (0, 0, 0))
-    if scene_name == "game2":
-        scene["objects"] = [o for o in scene["objects"] if o["name"] != "PromoCamera"]
-        for o in scene["objects"]:
-            if o["name"] == "Canvas":
-                o["children"] = [c for c in o.get("children", []) if c["name"] != "PanelBlock"]
-    variant = "shot_" + name
+        place_view(scene, eye, yaw, pitch, OFFSETS.get(scene_name, (0, 0, 0)))
+    # The variant keeps the scene's own name (the temporary content folder holds nothing else):
+    # behaviours set the level up by the name of the scene they are in.
+    variant = scene_name
     with open(os.path.join(content, "scenes", variant + ".json"), "w", encoding="utf-8") as f:
         json.dump(scene, f)
     path = os.path.join(out, name + ".png")

@@ -10,6 +10,7 @@
 #include "app/Validate.h"
 #include "app/windowed/WindowedRun.h"
 #include "app/scenario/Runner.h"
+#include "app/scenario/WindowedScripts.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Log.h"
 
@@ -43,12 +44,13 @@ class ScratchDir {
   fs::path path_;
 };
 
-int RunScripts(app::Engine& engine, const std::vector<std::string>& scripts, bool sharedDataDir) {
+int RunScripts(app::Engine& engine, const std::vector<std::string>& scripts, bool sharedDataDir,
+               bool window, int width, int height) {
   ScratchDir scratch;
+  auto fresh = [&] { engine.FreshProcess(sharedDataDir ? engine.options().dataDir : scratch.Next()); };
+  if (window) return scenario::RunScriptsWindowed(engine, scripts, fresh, width, height);
   scenario::RunnerHooks hooks;
-  hooks.freshProcess = [&] {
-    engine.FreshProcess(sharedDataDir ? engine.options().dataDir : scratch.Next());
-  };
+  hooks.freshProcess = fresh;
   scenario::Runner runner(std::move(hooks), engine.options().seed);
   return runner.Run(scripts);
 }
@@ -63,7 +65,7 @@ int RunHeadless(app::Engine& engine, const std::string& scene, int frames) {
 
 int main(int argc, char** argv) {
   CLI::App cli{"Morvendale: escape the farm."};
-  bool headless = false, validate = false, log = false;
+  bool headless = false, validate = false, log = false, scriptWindow = false;
   uint64_t seed = 0;
   std::string dataDir, scene, screenshot, contentDir = MV_CONTENT_DIR;
   std::vector<std::string> scripts;
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (default: the clock; scripts: 1)");
   cli.add_option("--data-dir", dataDir, "Folder for the save file and settings");
   cli.add_option("--script", scripts, "Scenario scripts to run")->expected(1, -1);
+  cli.add_flag("--script-window", scriptWindow, "Run the scripts in a window: drawn, heard, `screenshot` works");
   cli.add_option("--scene", scene, "Start in this scene");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the view after --frames frames, then exit");
   cli.add_option("--frames", frames, "Frames to run before exiting");
@@ -94,7 +97,8 @@ int main(int argc, char** argv) {
   app::EngineOptions options;
   options.contentDir = contentDir;
   options.dataDir = dataDir;
-  options.headless = headless || validate || !scripts.empty();
+  options.headless = headless || validate || (!scripts.empty() && !scriptWindow);
+  options.scripted = !scripts.empty();
   // Scripts repeat exactly: seed 1 unless told otherwise.
   options.seeded = seedOpt->count() > 0 || !scripts.empty();
   options.seed = seedOpt->count() > 0 ? seed : 1;
@@ -102,7 +106,11 @@ int main(int argc, char** argv) {
   try {
     app::Engine engine(options);
     if (validate) return app::Validate(engine) ? 0 : 1;
-    if (!scripts.empty()) return RunScripts(engine, scripts, !dataDir.empty());
+    if (!scripts.empty()) {
+      int w = 1280, h = 720;
+      if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &w, &h);
+      return RunScripts(engine, scripts, !dataDir.empty(), scriptWindow, w, h);
+    }
     const std::string first = scene.empty() ? app::kFirstScene : scene;
     if (options.headless) return RunHeadless(engine, first, frames < 0 ? 60 : frames);
     app::WindowedOptions windowed;

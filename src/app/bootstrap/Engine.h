@@ -17,6 +17,7 @@ struct EngineOptions {
   std::filesystem::path contentDir;
   std::filesystem::path dataDir;   // empty: the user's data folder
   bool headless = true;
+  bool scripted = false;  // scenario scripts: the services of a headless run even in a window
   uint64_t seed = 0;
   bool seeded = false;
 };

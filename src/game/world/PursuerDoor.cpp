@@ -17,7 +17,7 @@ void PursuerDoor::OpenClose() {
   if (typeGO == "door")
     SpawnSoundObject("Sound/SoundDoor2", transform().position());
   else
-    SpawnSoundObject("Sound/doorOpen");
+    SpawnSoundObject("Sound/doorOpen", transform().position());
 }
 
 void PursuerDoor::PursuerContact(GameObject& other) {

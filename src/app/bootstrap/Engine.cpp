@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/bootstrap/Paths.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Random.h"
@@ -20,23 +21,15 @@
 
 namespace mv::app {
 
-namespace {
-
-// Where a player's machine keeps baked navmeshes: the user's cache folder. Scripted runs keep
-// the build tree's cache, shared by every script, since a bake is keyed by its geometry.
-std::filesystem::path UserCacheDir() {
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
-    return std::filesystem::path(xdg) / "morvendale" / "navcache";
-  if (const char* home = std::getenv("HOME"); home && home[0] == '/')
-    return std::filesystem::path(home) / ".cache" / "morvendale" / "navcache";
-  return {};
-}
-
-}  // namespace
-
 Engine::Engine(EngineOptions options) : options_(std::move(options)), content_(options_.contentDir) {
   if (!options_.dataDir.empty()) platform::SetDataDir(options_.dataDir);
-  if (!options_.headless) NavSystem::SetCacheDir(UserCacheDir());
+  // A player's machine keeps baked navmeshes in the user's cache folder. Scripted runs from the
+  // build tree keep the build's cache, shared by every script, since a bake is keyed by its
+  // geometry; an installed program has no build tree and is given its folder.
+  if (options_.cacheDir)
+    NavSystem::SetCacheDir(*options_.cacheDir);
+  else if (!options_.headless)
+    NavSystem::SetCacheDir(UserCacheDir());
   // A finger picks the first solid collider under it: the renderer knows the camera's ray,
   // physics the colliders.
   ScenePicker::SetRayCast([](const Ray& ray, float maxDistance) -> GameObject* {

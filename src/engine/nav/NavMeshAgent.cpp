@@ -95,8 +95,10 @@ void NavMeshAgent::Replan() {
 }
 
 void NavMeshAgent::Advance(float dt) {
+  // Re-plan from wherever the object stands now; an agent without a path tries again once
+  // the mesh changes (a destination given when created comes before the scene's bake).
   if (destination != planned_) SetDestination(destination);
-  else if (hasPath) Replan();  // from wherever the object stands now
+  else if (hasPath || MeshChangesOf(gameObject()) != planMesh_) Replan();
   if (dt <= 0.0f) return;
 
   const glm::vec3 pos = transform().position();

@@ -178,6 +178,7 @@ class GlRenderer final : public Renderer {
   ~GlRenderer() override;
   void Render(const World& world, glm::ivec2 size) override;
   bool Screenshot(const std::string& file, glm::ivec2 size) override;
+  void FrameDone() override;
 
  private:
   void Init();
@@ -213,9 +214,11 @@ class GlRenderer final : public Renderer {
   const RenderSettings* settings_ = nullptr;
   GLuint targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
   glm::ivec2 targetSize_{0, 0};
+  GLsync lastFrame_ = nullptr;
 };
 
 GlRenderer::~GlRenderer() {
+  if (lastFrame_) glDeleteSync(lastFrame_);
   for (auto& [name, m] : meshes_) Release(m);
   if (blobDisc_.vao) Release(blobDisc_);
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
@@ -449,6 +452,7 @@ void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& insta
                           GLsizei(instances.size()));
   ++stats_.drawCalls;
   stats_.instances += int(instances.size());
+  stats_.triangles += (long long)(mesh.indexCount / 3) * (long long)instances.size();
 }
 
 void GlRenderer::DrawBatches(Batches& batches, bool frontToBack, const glm::mat4& vp, const glm::vec3& eye) {
@@ -488,7 +492,17 @@ void GlRenderer::Render(const World& world, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   glViewport(0, 0, size.x, size.y);
-  ui_.Draw(world, size, textures_, stats_);
+  ui_.Draw(world, size, textures_, stats_, overlay_);
+}
+
+void GlRenderer::FrameDone() {
+  // Wait for the frame before this one, so the driver never holds more than one frame ahead.
+  if (lastFrame_) {
+    glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(1000000000));
+    glDeleteSync(lastFrame_);
+  }
+  lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
 }
 
 void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 size) {
@@ -534,6 +548,7 @@ void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(text_vertices_.size()));
     ++stats_.drawCalls;
+    stats_.triangles += (long long)(text_vertices_.size() / 3);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

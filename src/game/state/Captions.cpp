@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -32,28 +33,23 @@ struct Rule {
   bool loop;              // captioned while it plays (and is near), not once per start
   float range;            // metres; beyond it a located sound is not captioned
   From from;
-  bool someoneElse;       // only with a pursuer at the sound (a door the player did not use)
 };
-
-constexpr float kPursuerAtDoor = 3.5f;
 
 const Rule kRules[] = {
-    {"footsteps", "CapSteps", true, 12.0f, From::Source, false},
-    {"footsteps_dog", "CapPaws", true, 12.0f, From::Source, false},
-    {"door_open", "CapDoor", false, 40.0f, From::Source, true},
-    {"door_close", "CapDoorRattle", false, 40.0f, From::Source, true},
-    {"box_crash", "CapBreak", false, 40.0f, From::Source, false},
-    {"box_crash2", "CapBreak", false, 40.0f, From::Source, false},
-    {"break_wood", "CapBreak", false, 40.0f, From::Source, false},
-    {"dog_voice", "CapBark", false, 80.0f, From::Source, false},
-    {"dog_attack", "CapBark", false, 80.0f, From::Source, false},
-    {"dogs", "CapBark", false, 80.0f, From::Source, false},
-    {"granny_laugh1", "CapGrannyLaugh", false, 80.0f, From::Pursuer, false},
-    {"granny_laugh2", "CapGrannyLaugh", false, 80.0f, From::Pursuer, false},
-    {"grandpa_laugh", "CapGrandpaLaugh", false, 80.0f, From::Pursuer, false},
-    {"whistle", "CapWhistle", false, 80.0f, From::Pursuer, false},
+    {"footsteps", "CapSteps", true, 12.0f, From::Source},
+    {"footsteps_dog", "CapPaws", true, 12.0f, From::Source},
+    {"box_crash", "CapBreak", false, 40.0f, From::Source},
+    {"box_crash2", "CapBreak", false, 40.0f, From::Source},
+    {"break_wood", "CapBreak", false, 40.0f, From::Source},
+    {"dog_voice", "CapBark", false, 80.0f, From::Source},
+    {"dog_attack", "CapBark", false, 80.0f, From::Source},
+    {"dogs", "CapBark", false, 80.0f, From::Source},
+    {"granny_laugh1", "CapGrannyLaugh", false, 80.0f, From::Pursuer},
+    {"granny_laugh2", "CapGrannyLaugh", false, 80.0f, From::Pursuer},
+    {"grandpa_laugh", "CapGrandpaLaugh", false, 80.0f, From::Pursuer},
+    {"whistle", "CapWhistle", false, 80.0f, From::Pursuer},
 };
-const Rule kRadio{"", "CapRadio", true, 10.0f, From::Source, false};
+const Rule kRadio{"", "CapRadio", true, 10.0f, From::Source};
 
 const Rule* RuleFor(const AudioSource& s) {
   if (s.gameObject().GetComponent<RadioAchiv>()) return &kRadio;
@@ -62,16 +58,23 @@ const Rule* RuleFor(const AudioSource& s) {
   return nullptr;
 }
 
-GameObject* NearestPursuer(const glm::vec3& to, float* distance = nullptr) {
+GameObject* NearestPursuer(const glm::vec3& to) {
   GameObject* best = nullptr;
   float bestD = 0.0f;
   for (GameObject* o : FindGameObjectsWithTag("Bot")) {
     const float d = glm::distance(o->transform().position(), to);
     if (!best || d < bestD) best = o, bestD = d;
   }
-  if (distance) *distance = bestD;
   return best;
 }
+
+}  // namespace
+
+void Captions::Report(const std::string& key, const glm::vec3& at) {
+  if (reports_.size() < 16) reports_.emplace_back(key, at);
+}
+
+namespace {
 
 }  // namespace
 
@@ -140,10 +143,6 @@ void Captions::Listen() {
       seen->second = s->plays();
     }
     glm::vec3 at = s->transform().position();
-    if (rule->someoneElse) {
-      float d = 0.0f;
-      if (!NearestPursuer(at, &d) || d > kPursuerAtDoor) continue;
-    }
     if (rule->from == From::Pursuer) {
       GameObject* p = NearestPursuer(here);
       if (!p) continue;
@@ -152,6 +151,7 @@ void Captions::Listen() {
     if (player && rule->loop && glm::distance(here, at) > rule->range) continue;
     Hear(rule->key, player != nullptr, at, rule->range);
   }
+  for (const auto& [key, at] : std::exchange(reports_, {})) Hear(key, player != nullptr, at, 40.0f);
   if (Find("IcoCamera")) Hear("CapCamera", false, glm::vec3(0.0f), 1.0f);
   if (HumanPa::State2 == 1) {
     if (auto* pa = FindObjectOfType<HumanPa>())

@@ -3,9 +3,9 @@
 //
 // One object "Captions" lives across scene loads (made by the soundtrack system with the
 // soundtrack). Each frame it looks at the playing audio sources and names what it finds in
-// the table of Captions.cpp: a pursuer's footsteps within 12 m, a door opened or rattled with a
-// pursuer at it, breaking wood, the dog, the laughs, the whistle, the radio; and, from the game's
-// state, the camera icon up and grandpa's alarm. A source counts by its own volume, not the
+// the table of Captions.cpp: a pursuer's footsteps within 12 m, breaking wood, the dog, the
+// laughs, the whistle, the radio; from the game's state, the camera icon up and grandpa's
+// alarm; and what game code reports, such as a door a pursuer opened (Report). A source counts by its own volume, not the
 // player's, so a muted game still captions.
 //
 // Lines: at most CaptionLines::kMax, the newest at the bottom; a sound heard again refreshes its line (the
@@ -60,6 +60,11 @@ class Captions : public Component {
   }
   void Update() override;
 
+  // A sound heard at `at` that no audio source tells apart (a door opened by a pursuer sounds
+  // the same as one the player opens); taken at the next Update, dropped with captions off.
+  static void Report(const std::string& key, const glm::vec3& at);
+  static void resetToProcessStart() { reports_.clear(); }
+
   // Degrees from the view's forward to `at` about the vertical, + to the right, in (-180, 180].
   static float Bearing(const glm::vec3& from, const glm::vec3& forward, const glm::vec3& at);
   // The arrow for a bearing and the two ends it shows at: {left, right}.
@@ -75,6 +80,7 @@ class Captions : public Component {
   Ref<GameObject> listener_;
   Ref<GameObject> panel_;
   Ref<GameObject> canvas_;
+  static inline std::vector<std::pair<std::string, glm::vec3>> reports_;
 };
 
 }  // namespace mv::game

@@ -93,7 +93,6 @@ namespace mv::game {
   X(CapSteps) \
   X(CapPaws) \
   X(CapDoor) \
-  X(CapDoorRattle) \
   X(CapBreak) \
   X(CapBark) \
   X(CapGrannyLaugh) \

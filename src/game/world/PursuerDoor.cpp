@@ -1,6 +1,7 @@
 #include "game/world/PursuerDoor.h"
 
 #include "engine/core/GameObject.h"
+#include "game/state/Captions.h"
 #include "game/state/SoundObject.h"
 
 namespace mv::game {
@@ -17,11 +18,16 @@ void PursuerDoor::OpenClose() {
   if (typeGO == "door")
     SpawnSoundObject("Sound/SoundDoor2", transform().position());
   else
-    SpawnSoundObject("Sound/doorOpen", transform().position());
+    SpawnSoundObject("Sound/doorOpen");
 }
 
 void PursuerDoor::PursuerContact(GameObject& other) {
-  if (other.CompareTag(kPursuerTag) && !Open) OpenClose();
+  if (other.CompareTag(kPursuerTag) && !Open) {
+    OpenClose();
+    // Someone else at a door is what a player listens for; the light door's sound is not made
+    // at the door, so the door says where.
+    Captions::Report("CapDoor", transform().position());
+  }
 }
 
 }  // namespace mv::game

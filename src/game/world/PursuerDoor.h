@@ -4,7 +4,7 @@
 // A body whose object is tagged "Bot" (granny, grandpa, the dog) colliding with the door or
 // entering its trigger zone opens a closed door, lock or no lock; pursuers never close doors.
 // The sound of a turn depends on typeGO: "door" is the heavy door, played at the door; any other
-// value the light "Sound/doorOpen"; both are made at the door, so captions can say where.
+// value the light "Sound/doorOpen", left where the resource places itself.
 #pragma once
 
 #include <string>

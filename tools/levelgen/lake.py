@@ -249,7 +249,8 @@ def hut():
                    lamp_light(1.0, 5.0)))
     d.append(props.sign_board("sign4", (x1 + 0.1, 1.75, HUT_DOOR[0] - 0.75), 90, 0.9, 0.6, WENT_FISHING, 4,
                               size=0.11, board=(0.42, 0.32, 0.22)))
-    gp.append(leaf("Level/DoorPlank", "doorHut", "z", x1, HUT_DOOR[0], HUT_DOOR[1], "lo", 1))
+    # Hinged on the north jamb: open, the leaf stands clear of the way south into the compound.
+    gp.append(leaf("Level/DoorPlank", "doorHut", "z", x1, HUT_DOOR[0], HUT_DOOR[1], "hi", 1))
     gp.append(place("Level/Cabinet", "cabinetHut", (-24.6, 1.45 + 0.05, 4.5), (0, 0, 0)))
     gp.append(Node("SpawnPoint", SPAWN))
     gp.append(items.note("gm_map", (-26.2, 0.86, 9.7), 20))
@@ -325,9 +326,9 @@ def boathouse():
     gp.append(Node("CodeDoorGreen", (lamp_x + 0.3, 2.35, z0 - 0.12)).add(
         mesh("sphere", (0.1, 1.0, 0.2), emission=1.0), light("point", (0.2, 1.0, 0.3), 0.8, 3.0)))
     d.append(props.junction_box("doorMotor", (BOAT_DOOR[0] - 0.45, 2.2, z0 - 0.11), 180))
-    gp.append(leaf("Level/DoorFront", "doorBoathouse", "x", z0, BOAT_DOOR[0], BOAT_DOOR[1], "lo", -1))
+    # Hinged on the east jamb: open, the leaf stands clear of the way west to the jetty.
+    gp.append(leaf("Level/DoorFront", "doorBoathouse", "x", z0, BOAT_DOOR[0], BOAT_DOOR[1], "hi", -1))
     gp.append(lake_items.paddle("gm_canoe_paddle", (19.2, 0.86, 13.2), 90))
-    gp.append(marker("KusachkiMarker1", (27.5, heights[1] + 0.05, 9.0), "Kusachki"))
     return d, gp
 
 
@@ -357,6 +358,9 @@ def jetty():
     d.append(Node("jettyLantern", (x1 - 0.1, 2.35, z1 - 1.0)).add(
         mesh("sphere", (1.0, 0.8, 0.5), emission=1.0), light("point", (1.0, 0.75, 0.45), 1.4, 8.0)))
     gp.append(canoe("canoe", (x1 + 1.1, -0.3, z1 - 4.0)))
+    # A place for the wire cutters out on the planks: the boathouse itself opens only after
+    # the cable is cut with them.
+    gp.append(marker("KusachkiMarker1", ((x0 + x1) / 2, 0.3, z0 + 3.0), "Kusachki"))
     return d, gp
 
 

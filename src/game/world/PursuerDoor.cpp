@@ -22,12 +22,12 @@ void PursuerDoor::OpenClose() {
 }
 
 void PursuerDoor::PursuerContact(GameObject& other) {
-  if (other.CompareTag(kPursuerTag) && !Open) {
-    OpenClose();
-    // Someone else at a door is what a player listens for; the light door's sound is not made
-    // at the door, so the door says where.
-    Captions::Report("CapDoor", transform().position());
-  }
+  if (!other.CompareTag(kPursuerTag) || Open) return;
+  OpenClose();
+  // Someone else at a door is what a player listens for; the light door's sound is not made
+  // at the door, so the door says where.
+  Captions::Report("CapDoor", transform().position());
+  OnPursuerOpened();
 }
 
 }  // namespace mv::game

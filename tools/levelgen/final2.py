@@ -155,7 +155,7 @@ def lake_view():
     destination = Node("SphereCanoe", (16.0, 0.0, FAR_SHORE_Z - 9.0)).add(mesh("sphere", (0.9, 0.9, 0.3), enabled=False))
     ambience = Node("Finish1", camera.pos).add(
         {"type": "AudioSource", "clip": "crickets", "loop": True, "playOnAwake": True, "volume": 0.6})
-    moon_disc = part("moonDisc", "sphere", (-40, 38, 110), (7, 7, 7), (0.95, 0.95, 0.85), emission=1.0)
+    moon_disc = part("moonDisc", "sphere", (-34, 30, 80), (5, 5, 5), (1.0, 1.0, 0.92), emission=1.0)
     return [camera, look, destination, ambience, moon_disc]
 
 

@@ -12,10 +12,10 @@ from scene import Node
 
 GAME2_BEHAVIOURS = {
     "DogGrandPa": [], "PromoCamera": [],
-    # Doors: all three open outwards.
-    "doorHut": one("Door", Angle=90.0, typeGO="wood"),
+    # Doors: all three open outwards (the hut and boathouse doors, hinged on the far jamb, turn the other way).
+    "doorHut": one("Door", Angle=-90.0, typeGO="wood"),
     "doorKeyDark": [NAV_GATE] + one("Door", Angle=90.0, typeGO="wood", Lock=True, LockNameKey="KeyDark"),
-    "doorBoathouse": [NAV_GATE] + one("DoorGame2", Angle=90.0, typeGO="door"),
+    "doorBoathouse": [NAV_GATE] + one("DoorGame2", Angle=-90.0, typeGO="door"),
     # Pick-ups of the chapter (the dark key, wire cutters, hammer and cans come from the farm's
     # table).
     "gm_knife": one("Knife"), "gm_canoe_paddle": one("canoePaddle"), "gm_map": one("map"), "gm_meat": one("meat"),
@@ -25,6 +25,10 @@ GAME2_BEHAVIOURS = {
     "ladderBridge": one("ladder", CameraLadderDefaultPos=list(CLIMB_CAMERA)),
     # Hiding, grandpa's marker and alarm zone.
     "cabinetHut": one("CameraHide"),
+    # The ways out: the boat (with the paddle), the bridge's far end, and the zone under it that
+    # puts a faller back at "SpawnPoint".
+    "canoe": one("canoe"), "Game2FinishMost": one("Game2FinishMost"),
+    "game2MostDeathTtrigger": one("game2MostDeathTtrigger"),
     "game2PaTrigger": one("game2PaTrigger"), "game2PaTrigger2": one("game2PaTrigger2"),
 }
 

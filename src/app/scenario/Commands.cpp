@@ -217,9 +217,11 @@ const bool registered = [] {
   });
   RegisterCommand("dt", [](Runner& r, const Line& l) {
     r.ExpectArgs(l, 1, 1, "dt SECONDS");
-    const double dt = Number(r, l, r.Evaluate(l, l.args[0]));
-    if (dt < 0.0001) r.Error(l, "dt takes 0.0001 or more");
-    r.SetFrameTime(float(dt));
+    // Compared as the float the frame time becomes: "dt 0.0001" itself is the smallest allowed,
+    // and 0.0001 as a float lies a hair below the double 0.0001.
+    const float dt = float(Number(r, l, r.Evaluate(l, l.args[0])));
+    if (dt < 0.0001f) r.Error(l, "dt takes 0.0001 or more");
+    r.SetFrameTime(dt);
   });
   RegisterCommand("seed", [](Runner& r, const Line& l) {
     r.ExpectArgs(l, 1, 1, "seed N");

@@ -62,11 +62,15 @@ EM_JS(int, mv_nav_load, (const float* params, int count, const uint8_t* const* t
   }
   const query = new R.NavMeshQuery();
   query.init(mesh, maxNodes);
-  const filter = new R.dtQueryFilter();
-  filter.setIncludeFlags(0xffff);
-  filter.setExcludeFlags(2);  // closed gate polygons
+  // Agents walk every open polygon; anyone else also keeps off the agents-only ones.
+  const filters = [2, 2 | 4].map((exclude) => {
+    const f = new R.dtQueryFilter();
+    f.setIncludeFlags(0xffff);
+    f.setExcludeFlags(exclude);
+    return f;
+  });
   const h = nav.next++;
-  nav.meshes.set(h, {mesh, query, filter});
+  nav.meshes.set(h, {mesh, query, filters});
   return h;
 });
 
@@ -74,13 +78,14 @@ EM_JS(void, mv_nav_free, (int h), {
   const n = globalThis.mvNav && globalThis.mvNav.meshes.get(h);
   if (!n) return;
   n.query.destroy();
-  globalThis.mvRecast.destroy(n.filter);
+  n.filters.forEach((f) => globalThis.mvRecast.destroy(f));
   n.mesh.destroy();
   globalThis.mvNav.meshes.delete(h);
 });
 
 // The nearest open polygon to p within the half extents; its point in out[0..2]. 0 when none.
-EM_JS(uint32_t, mv_nav_nearest, (int h, const float* p, const float* ext, float* out), {
+// `who` is NavMesh::Who: 0 an agent, 1 anyone else.
+EM_JS(uint32_t, mv_nav_nearest, (int h, int who, const float* p, const float* ext, float* out), {
   const R = globalThis.mvRecast;
   const n = globalThis.mvNav.meshes.get(h);
   const ref = new R.UnsignedIntRef();
@@ -88,7 +93,7 @@ EM_JS(uint32_t, mv_nav_nearest, (int h, const float* p, const float* ext, float*
   const over = new R.BoolRef();
   const f = p >> 2, e = ext >> 2;
   n.query.findNearestPoly([HEAPF32[f], HEAPF32[f + 1], HEAPF32[f + 2]],
-                          [HEAPF32[e], HEAPF32[e + 1], HEAPF32[e + 2]], n.filter, ref, point, over);
+                          [HEAPF32[e], HEAPF32[e + 1], HEAPF32[e + 2]], n.filters[who], ref, point, over);
   const r = ref.get_value();
   HEAPF32[(out >> 2)] = point.get_x();
   HEAPF32[(out >> 2) + 1] = point.get_y();
@@ -101,7 +106,7 @@ EM_JS(uint32_t, mv_nav_nearest, (int h, const float* p, const float* ext, float*
 
 // The corners from start (on polygon startRef) towards end (on endRef) into out (three floats
 // each, at most max); their count. *complete is 1 when the path reaches endRef.
-EM_JS(int, mv_nav_path, (int h, uint32_t startRef, const float* start, uint32_t endRef, const float* end,
+EM_JS(int, mv_nav_path, (int h, int who, uint32_t startRef, const float* start, uint32_t endRef, const float* end,
                          float* out, int max, int* complete), {
   const R = globalThis.mvRecast;
   const n = globalThis.mvNav.meshes.get(h);
@@ -109,7 +114,7 @@ EM_JS(int, mv_nav_path, (int h, uint32_t startRef, const float* start, uint32_t 
   let e = [HEAPF32[end >> 2], HEAPF32[(end >> 2) + 1], HEAPF32[(end >> 2) + 2]];
   const polys = new R.UnsignedIntArray();
   polys.resize(max);
-  n.query.findPath(startRef, endRef, s, e, n.filter, polys, max);
+  n.query.findPath(startRef, endRef, s, e, n.filters[who], polys, max);
   const count = polys.get_size();
   HEAP32[complete >> 2] = 0;
   let corners = 0;
@@ -153,7 +158,7 @@ EM_JS(void, mv_nav_move, (int h, uint32_t startRef, const float* start, const fl
   const result = new R.Vec3();
   const visited = new R.UnsignedIntArray();
   visited.resize(16);
-  n.query.moveAlongSurface(startRef, s, t, n.filter, result, visited, 16);
+  n.query.moveAlongSurface(startRef, s, t, n.filters[0], result, visited, 16);
   const p = [result.get_x(), result.get_y(), result.get_z()];
   const nvisited = visited.get_size();
   if (nvisited > 0) {
@@ -225,15 +230,17 @@ NavMesh::~NavMesh() {
   if (handle_) mv_nav_free(handle_);
 }
 
-bool NavMesh::Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const {
+bool NavMesh::Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners,
+                   Who who) const {
   corners.clear();
+  const int asking = who == Who::kAgent ? 0 : 1;
   float start[3], end[3];
-  const uint32_t startRef = mv_nav_nearest(handle_, &from.x, kSnapExtents, start);
-  const uint32_t endRef = mv_nav_nearest(handle_, &to.x, kSnapExtents, end);
+  const uint32_t startRef = mv_nav_nearest(handle_, asking, &from.x, kSnapExtents, start);
+  const uint32_t endRef = mv_nav_nearest(handle_, asking, &to.x, kSnapExtents, end);
   if (!startRef || !endRef) return false;
   static float out[kMaxCorners * 3];
   int complete = 0;
-  const int count = mv_nav_path(handle_, startRef, start, endRef, end, out, kMaxCorners, &complete);
+  const int count = mv_nav_path(handle_, asking, startRef, start, endRef, end, out, kMaxCorners, &complete);
   for (int i = 0; i < count; ++i) corners.emplace_back(out[3 * i], out[3 * i + 1], out[3 * i + 2]);
   return complete && count > 0;
 }
@@ -241,14 +248,14 @@ bool NavMesh::Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::
 bool NavMesh::Nearest(const glm::vec3& p, float range, glm::vec3& out) const {
   const float ext[3] = {range, std::max(range, kSnapExtents[1]), range};
   float q[3];
-  if (!mv_nav_nearest(handle_, &p.x, ext, q)) return false;
+  if (!mv_nav_nearest(handle_, 0, &p.x, ext, q)) return false;
   out = {q[0], q[1], q[2]};
   return true;
 }
 
 glm::vec3 NavMesh::MoveAlong(const glm::vec3& from, const glm::vec3& to) const {
   float start[3], result[3];
-  const uint32_t startRef = mv_nav_nearest(handle_, &from.x, kSnapExtents, start);
+  const uint32_t startRef = mv_nav_nearest(handle_, 0, &from.x, kSnapExtents, start);
   if (!startRef) return to;
   mv_nav_move(handle_, startRef, start, &to.x, result);
   return {result[0], result[1], result[2]};
@@ -282,6 +289,10 @@ void NavMesh::SetClosed(const std::vector<uint64_t>& polys, bool closed) {
   for (uint64_t ref : polys) mv_nav_set_flags(handle_, uint32_t(ref), flags);
 }
 
+void NavMesh::SetAgentsOnly(const std::vector<uint64_t>& polys) {
+  for (uint64_t ref : polys) mv_nav_set_flags(handle_, uint32_t(ref), kNavWalkableFlag | kNavAgentsOnlyFlag);
+}
+
 NavMesh* NavMesh::Current() {
   NavSystem* s = NavSystem::Current();
   return s ? s->mesh() : nullptr;
@@ -290,7 +301,7 @@ NavMesh* NavMesh::Current() {
 bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) {
   corners.clear();
   NavMesh* m = Current();
-  return m && m->Path(from, to, corners);
+  return m && m->Path(from, to, corners, Who::kOther);
 }
 
 bool NavMesh::SamplePosition(const glm::vec3& p, float range, glm::vec3& out) {

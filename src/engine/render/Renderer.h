@@ -17,6 +17,7 @@ struct RenderStats {
   int instances = 0;
   int lights = 0;
   long long triangles = 0;  // submitted: the 3D view's and the interface's
+  int culled = 0;           // mesh instances and blob shadows in the frustum but hidden behind walls
 };
 
 class Renderer {

@@ -1,6 +1,7 @@
 // VariblesGlobalText: the game's text table. The class name keeps the designers' spelling.
 //
-// Every word the game shows is one of 63 keys (Text1..Text61, NO_translate1, NO_translate2), held
+// Every word the game shows is one of the design's 63 keys (Text1..Text61, NO_translate1,
+// NO_translate2) or one of ours named for its place (Opt… on the settings panel, Cap… captions), held
 // in static fields in the current language. An object with this component fills the table when
 // it is created: English first, then the chosen language (SelectLanguage, or the device's
 // language when none was chosen) over it for the keys that language supplies. The texts come
@@ -77,7 +78,29 @@ namespace mv::game {
   X(Text60) \
   X(Text61) \
   X(NO_translate1) \
-  X(NO_translate2)
+  X(NO_translate2) \
+  X(OptMasterVolume) \
+  X(OptMusicVolume) \
+  X(OptEffectsVolume) \
+  X(OptCaptions) \
+  X(OptTextSize) \
+  X(OptInvertLook) \
+  X(OptMouseLook) \
+  X(OptOn) \
+  X(OptOff) \
+  X(OptMouseDrag) \
+  X(OptMouseCaptured) \
+  X(CapSteps) \
+  X(CapPaws) \
+  X(CapDoor) \
+  X(CapBreak) \
+  X(CapBark) \
+  X(CapGrannyLaugh) \
+  X(CapGrandpaLaugh) \
+  X(CapWhistle) \
+  X(CapAlarm) \
+  X(CapCamera) \
+  X(CapRadio)
 
 class VariblesGlobalText : public Component {
   MV_COMPONENT(VariblesGlobalText)

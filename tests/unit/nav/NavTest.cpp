@@ -314,6 +314,18 @@ TEST_F(NavTest, AnAgentRestingAtAShutGateGoesOnOnceItOpens) {
   EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)), 0.1f) << "through the opened gate";
 }
 
+TEST_F(NavTest, ADestinationGivenBeforeTheBakeIsWalkedOnceTheMeshIsThere) {
+  Floor(10.0f);
+  GameObject* g = Agent({0, 0, 0});
+  auto* agent = g->GetComponent<NavMeshAgent>();
+  EXPECT_FALSE(agent->SetDestination({4, 0, 0})) << "no mesh yet";
+  GameObject* idle = Agent({-3, 0, 2});
+  Nav().Bake();
+  Steps(200);
+  EXPECT_NEAR(g->transform().position().x, 4.0f, 0.05f);
+  EXPECT_EQ(idle->transform().position(), glm::vec3(-3, 0, 2)) << "an agent never sent stays put";
+}
+
 TEST_F(NavTest, WritingTheDestinationFieldSendsTheAgent) {
   Floor(10.0f);
   Nav().Bake();

@@ -72,9 +72,12 @@ PICK_UPS = {
 SCREWS = {"screwKrishka": "screwObject", "screwDver": "screwObject3", "screwDver2_": "screwObject4"}
 
 BEHAVIOURS = {
-    # Player and pursuers; the pursuers come whole from their prefabs, the opening's walker
-    # is a placeholder.
-    "FPSController": [], "GrandMA": [], "GrandPA": [], "PromoWalker": [],
+    # Player and pursuers; the pursuers come whole from their prefabs. The opening's walker
+    # goes at granny's walking pace with her walk on.
+    "FPSController": [], "GrandMA": [], "GrandPA": [],
+    "PromoWalker": [{"type": "NavMeshAgent", "speed": 1.0, "acceleration": 4.0, "angularSpeed": 180.0},
+                    {"type": "AudioSource", "clip": "footsteps", "loop": True, "playOnAwake": True, "spatial": True},
+                    {"type": "Animator", "controller": "human", "startFlags": ["walk"]}, {"type": "PromoStart"}],
     # Doors and locks: the leaves open away from the hallway (house.DOOR_SWING); the bedroom
     # needs the red key, the cellar's back room the dark one, the barn the green one.
     "doorBedroom": door("doorBedroom", "KeyRed"), "doorKitchen": door("doorKitchen"),

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the farm level and its ending: content/scenes/game.json and final.json, the level's
-prefabs (content/resources/Level/*.json) and its surface textures (content/textures/lvl_*.png).
+prefabs (content/resources/Level/*.json) and its surface textures (content/textures/lvl_*.png);
+and the scripted scenes around it (badend, infocharacter, game3: cutscenes.py).
 
 Everything is generated from the room and area descriptions in this folder (house.py,
 interiors.py, yard.py, barn.py, final.py); the output is committed, so building the game never
@@ -17,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import barn  # noqa: E402
+import cutscenes  # noqa: E402
 import final  # noqa: E402
 import house  # noqa: E402
 import interiors  # noqa: E402
@@ -60,10 +62,13 @@ def pursuers():
     "PosGrandPA" that he reads and removes), and the opening's walker in the bedroom. The
     pursuers are their prefabs: everything their behaviours look up here (patrol points,
     "SpawnPoint", "PosGrandPA", the skull counter, their knock-down cameras) is level content or
-    comes with the prefab. The walker stands still: the opening is not built yet."""
+    comes with the prefab. The walker is a granny figure without pursuit, standing over the
+    player in front of his eyes at the start: the opening walk (behaviours.py) takes her on her
+    agent out of the bedroom to her bench and removes her there."""
     return [Node("GrandMA", (13.0, 0.0, 5.2), (0, 200, 0), prefab="Adversaries/GrandMA"),
             Node("GrandPA", (18.5, house.GROUND_Y, -10.3), (0, 180, 0), prefab="Adversaries/GrandPA"),
-            Node("PromoWalker", (5.0, 0.0, 4.9), (0, 95, 0)).add({"type": "ProceduralRig", "kind": "granny"})]
+            Node("PromoWalker", (1.5, 0.0, 2.6), (0, 75, 0)).add(
+                {"type": "ProceduralRig", "kind": "granny"}, {"type": "Animator", "controller": "human"})]
 
 
 def shifted(nodes):
@@ -171,6 +176,10 @@ def main():
         write_json(os.path.join(CONTENT, "resources", path + ".json"), make().to_json())
     textures.write_all(CONTENT)
     names = write_scene("game", farm()) | write_scene("final", managers("final") + final.scene())
+    for path, make in cutscenes.RESOURCES.items():
+        write_json(os.path.join(CONTENT, "resources", path + ".json"), make().to_json())
+    for name, make in cutscenes.SCENES.items():
+        write_json(os.path.join(CONTENT, "scenes", name + ".json"), {"objects": [r.to_json() for r in make()]})
     # A behaviour for an object that no scene has is a misspelt name.
     missing = sorted(set(BEHAVIOURS) - names)
     if missing:

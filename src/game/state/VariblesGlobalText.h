@@ -1,6 +1,7 @@
 // VariblesGlobalText: the game's text table. The class name keeps the designers' spelling.
 //
-// Every word the game shows is one of 63 keys (Text1..Text61, NO_translate1, NO_translate2), held
+// Every word the game shows is one of the keys Text1..Text61, NO_translate1, NO_translate2 and
+// those of the gallery and the chapter title cards (InfoGranny, TitleChapter1, ...), held
 // in static fields in the current language. An object with this component fills the table when
 // it is created: English first, then the chosen language (SelectLanguage, or the device's
 // language when none was chosen) over it for the keys that language supplies. The texts come
@@ -77,7 +78,17 @@ namespace mv::game {
   X(Text60) \
   X(Text61) \
   X(NO_translate1) \
-  X(NO_translate2)
+  X(NO_translate2) \
+  X(InfoGranny) \
+  X(InfoGrannyLine) \
+  X(InfoGrandpa) \
+  X(InfoGrandpaLine) \
+  X(InfoDog) \
+  X(InfoDogLine) \
+  X(TitleChapter1) \
+  X(TitleChapter1Name) \
+  X(TitleChapter3) \
+  X(TextChapter3Soon)
 
 class VariblesGlobalText : public Component {
   MV_COMPONENT(VariblesGlobalText)

@@ -32,7 +32,10 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 
 const std::vector<std::string>& TableOrder() {
   static const std::vector<std::string> order =
-      Join({Range(1, 61), {"NO_translate1", "NO_translate2"}});
+      Join({Range(1, 61), {"NO_translate1", "NO_translate2"},
+            // the gallery's names and lines, the chapter title cards
+            {"InfoGranny", "InfoGrannyLine", "InfoGrandpa", "InfoGrandpaLine", "InfoDog", "InfoDogLine",
+             "TitleChapter1", "TitleChapter1Name", "TitleChapter3", "TextChapter3Soon"}});
   return order;
 }
 

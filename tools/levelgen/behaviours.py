@@ -63,7 +63,7 @@ PICK_UPS = {
     "gm_Saw": "Saw", "gm_screwdriver": "Screwdriver", "gm_kusachki": "Kusachki", "gm_axe": "Axe",
     "gm_crowbar": "Crowbar", "gm_wrench01": "wrench01", "gm_molotok": "Molotok", "gm_tabcode": "tabcode",
     "gm_wood": "WoodGM", "gm_wheel1": "wheel1", "gm_wheel2": "wheel2", "gm_jerrycan": "jerrycan",
-    "gm_Pistol": "Pistol", "partPistol1": "PartPistol", "partPistol2": "PartPistol", "radio": "RadioAchiv",
+    "gm_Pistol": "Pistol", "partPistol1": "PartPistol", "partPistol2": "PartPistol",
     "ammo1": "Battery", "ammo2": "Battery", "ammo3": "Battery",
     "energy1": "BankaEnergy", "energy2": "BankaEnergy", "energy3": "BankaEnergy",
 }
@@ -90,6 +90,9 @@ BEHAVIOURS = {
     "RedCabel": one("RedCabel"),
     # Things to pick up.
     **{name: one(kind) for name, kind in PICK_UPS.items()},
+    # The kitchen radio plays its tune silently from the start; a tap turns it up.
+    "radio": [{"type": "AudioSource", "clip": "radio", "loop": True, "playOnAwake": True, "spatial": True,
+               "maxDistance": 14.0}] + one("RadioAchiv"),
     # Barriers and repairs.
     "boxBarn1": [NAV_GATE] + one("ActionBox"), "boxBarn2": [NAV_GATE] + one("ActionBox"),
     "barrelCellar1": [NAV_GATE] + one("ActionBochka"), "barrelCellar2": [NAV_GATE] + one("ActionBochka"),

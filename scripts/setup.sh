@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need.
+#   scripts/setup.sh          everything ./check needs
+#   scripts/setup.sh --game   only what building and playing the game needs (./play)
 # Idempotent: packages already present are not touched, so a warm machine pays only a dpkg query.
 set -euo pipefail
 
@@ -7,10 +9,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libepoxy-dev libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev
   libfreetype-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
-  libopenal-dev libcurl4-openssl-dev libstb-dev libcli11-dev libfmt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri python3
+  libopenal-dev libcurl4-openssl-dev libstb-dev libcli11-dev libfmt-dev libgl1-mesa-dri
 )
+[ "${1:-}" = "--game" ] || packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,8 +19,14 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo > /dev/null; then
+    echo "setup: missing Debian packages ${missing[*]}; as root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 echo "setup: installing ${missing[*]}"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -28,6 +28,10 @@ bool Validate(Engine& engine) {
     } catch (const ContentError& e) {
       std::printf("%s\n", e.what());
       ++problems;
+    } catch (const std::exception& e) {
+      // Not a fault the loader names yet; still one scene's problem, not the end of the check.
+      std::printf("scenes/%s.json: %s\n", name.c_str(), e.what());
+      ++problems;
     }
   }
   std::printf("validate: %zu scenes, %d problems\n", scenes.size(), problems);

@@ -32,5 +32,13 @@ expect_error unclosed "unclosed \\{" \
   'scene test_doors' 'tap CODE{VariblesGlobal.CODEnumberGenerate'
 expect_error unknown_field "VariblesGlobal has no field NoSuchField" \
   'scene test_doors' 'tap CODE{VariblesGlobal.NoSuchField}'
-[ "$failed" -eq 0 ] && echo "scenario_errors: 4 passed"
+expect_error dt_too_small "dt_too_small.scn:1: dt takes 0.0001 or more" 'dt 0.00009'
+
+# The smallest frame time the runner takes is taken.
+printf '%s\n' 'dt 0.0001' 'frame' 'expect frametime ~= 0.0001 tol 0.0000001' > "$dir/dt_smallest.scn"
+if ! out="$("$game" --headless --script "$dir/dt_smallest.scn" 2>&1)"; then
+  echo "scenario_errors: dt_smallest: expected a pass, got: $out"
+  failed=1
+fi
+[ "$failed" -eq 0 ] && echo "scenario_errors: 6 passed"
 exit "$failed"

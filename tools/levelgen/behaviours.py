@@ -111,6 +111,9 @@ BEHAVIOURS = {
     "Zone1": one("Zone1"), "Zone2": one("Zone2"), "ventStoreroom": one("Ventilyaciya"),
     # The ending scene.
     "BMWX54": [{"type": "bmwx5"}], "CameraFinish": [{"type": "CameraFinish"}], "FinishZone": [{"type": "trigger"}],
+    # The chapter-2 ending: the boat's and the walker's cutscenes, the taxi, the win panels.
+    "BoatFinish": one("Game2Canoe"), "WalkerFinish": one("game2WalkFinish"), "Taxi": one("game2FinishTaxi", Speed=7.0),
+    "FinishPanel2": one("Game2FinishPromo", Panel1="Panel1", Panel2="Panel2"),
 }
 
 
@@ -142,4 +145,20 @@ FINAL_UI = [
                           "TextRate", "Text30")])]),
 ]
 
-CANVAS_CHILDREN = {"game": GAME_UI, "final": FINAL_UI}
+# The chapter-2 win panels: the title 18 s in, the two buttons 10 s later, both over the view.
+FINAL2_UI = [
+    ui("FinishPanel2", [FILL], [
+        ui("Panel1", [FILL, {"type": "Image", "color": [0, 0, 0, 0.35], "raycastTarget": False}], [
+            ui("Banner", [rect([0.5, 0.5], [0.5, 0.5], [1400, 240], [0, 0], [-700, -280]),
+                          {"type": "Image", "color": [0.05, 0.03, 0.03, 0.9], "raycastTarget": False}], [
+                ui("FinishText", [rect([0, 0], [1, 1], [-40, -40]),
+                                  {"type": "Text", "fontSize": 140, "color": BLOOD, "bold": True},
+                                  {"type": "TableText", "Key": "Text29"}])])]),
+        ui("Panel2", [FILL], [
+            finish_button("BtnFinishMain", -640, [0.4, 0.045, 0.035, 1], "FinishPanel2:Game2FinishPromo.ButtonMainMenu",
+                          "TextMain", "Text31"),
+            finish_button("BtnFinishRate", 40, [0.12, 0.092, 0.085, 1], "FinishPanel2:Game2FinishPromo.RateGame",
+                          "TextRate", "Text30")])]),
+]
+
+CANVAS_CHILDREN = {"game": GAME_UI, "final": FINAL_UI, "final2": FINAL2_UI}

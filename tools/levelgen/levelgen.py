@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the farm level and its ending: content/scenes/game.json and final.json, the level's
+"""Writes the farm level and its endings: content/scenes/game.json, final.json and final2.json, the level's
 prefabs (content/resources/Level/*.json) and its surface textures (content/textures/lvl_*.png);
-and the scripted scenes around it (badend, infocharacter, game3: cutscenes.py).
+and the scripted scenes around them (badend, infocharacter, game3: cutscenes.py).
 
 Everything is generated from the room and area descriptions in this folder (house.py,
 interiors.py, yard.py, barn.py, final.py); the output is committed, so building the game never
@@ -20,11 +20,14 @@ sys.path.insert(0, HERE)
 import barn  # noqa: E402
 import cutscenes  # noqa: E402
 import final  # noqa: E402
+import final2  # noqa: E402
 import house  # noqa: E402
 import interiors  # noqa: E402
+import lake  # noqa: E402
 import textures  # noqa: E402
 import yard  # noqa: E402
 from behaviours import BEHAVIOURS, CANVAS_CHILDREN  # noqa: E402
+from lake_behaviours import GAME2_BEHAVIOURS  # noqa: E402
 from prefabs import PREFABS  # noqa: E402
 from scene import Node, light, write_json  # noqa: E402
 
@@ -34,14 +37,14 @@ NIGHT = {"type": "RenderSettings", "ambientColor": [0.12, 0.125, 0.17, 1.0],
          "fogColor": [0.075, 0.085, 0.12, 1.0], "fogDensity": 0.035}
 
 
-def managers(scene):
+def managers(scene, night=NIGHT):
     """The objects every level scene has: ads facade, text table, UI root, night look."""
     canvas = Node("Canvas").add({"type": "Canvas"})
     canvas.children = [child for child in CANVAS_CHILDREN[scene]]
     return [Node("EasyAds").add({"type": "EasyAds"}),
             Node("Texts").add({"type": "VariblesGlobalText"}),
             canvas,
-            Node("Night").add(NIGHT)]
+            Node("Night").add(night)]
 
 
 def moon(rot):
@@ -97,12 +100,12 @@ def farm():
         Node("GameLoad").add({"type": "GameLoad"})]
 
 
-def merge_behaviours(roots, scene):
+def merge_behaviours(roots, scene, table):
     by_name = collections.defaultdict(list)
     for r in roots:
         for n in r.walk():
             by_name[n.name].append(n)
-    for name, components in BEHAVIOURS.items():
+    for name, components in table.items():
         if name not in by_name:
             continue
         if len(by_name[name]) != 1:
@@ -162,9 +165,9 @@ def report(scene, roots):
           f"one eye ({where[0] if where else '-'}), at most {len(batches) + 1} mesh draw calls")
 
 
-def write_scene(name, roots):
+def write_scene(name, roots, table=BEHAVIOURS):
     """Writes the scene and returns the names of its objects."""
-    names = merge_behaviours(roots, name)
+    names = merge_behaviours(roots, name, table)
     write_json(os.path.join(CONTENT, "scenes", name + ".json"), {"objects": [r.to_json() for r in roots]})
     report(name, roots)
     return set(names)
@@ -176,12 +179,15 @@ def main():
         write_json(os.path.join(CONTENT, "resources", path + ".json"), make().to_json())
     textures.write_all(CONTENT)
     names = write_scene("game", farm()) | write_scene("final", managers("final") + final.scene())
+    names |= write_scene("final2", managers("final2", final2.NIGHT) + final2.scene())
+    lake_names = write_scene("game2", lake.scene(managers("game2", lake.NIGHT), moon((48, 160, 0))),
+                             {**BEHAVIOURS, **GAME2_BEHAVIOURS})
     for path, make in cutscenes.RESOURCES.items():
         write_json(os.path.join(CONTENT, "resources", path + ".json"), make().to_json())
     for name, make in cutscenes.SCENES.items():
         write_json(os.path.join(CONTENT, "scenes", name + ".json"), {"objects": [r.to_json() for r in make()]})
     # A behaviour for an object that no scene has is a misspelt name.
-    missing = sorted(set(BEHAVIOURS) - names)
+    missing = sorted(set(BEHAVIOURS) - names - lake_names) + sorted(set(GAME2_BEHAVIOURS) - lake_names)
     if missing:
         raise SystemExit(f"levelgen: behaviours for objects no scene has: {' '.join(missing)}")
 

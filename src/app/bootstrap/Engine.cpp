@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/bootstrap/Paths.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavSystem.h"
@@ -10,6 +12,7 @@
 #include "engine/platform/AdService.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/platform/Settings.h"
 #include "engine/physics/Collider.h"
@@ -18,23 +21,15 @@
 
 namespace mv::app {
 
-namespace {
-
-// Where a player's machine keeps baked navmeshes: the user's cache folder. Scripted runs keep
-// the build tree's cache, shared by every script, since a bake is keyed by its geometry.
-std::filesystem::path UserCacheDir() {
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
-    return std::filesystem::path(xdg) / "morvendale" / "navcache";
-  if (const char* home = std::getenv("HOME"); home && home[0] == '/')
-    return std::filesystem::path(home) / ".cache" / "morvendale" / "navcache";
-  return {};
-}
-
-}  // namespace
-
 Engine::Engine(EngineOptions options) : options_(std::move(options)), content_(options_.contentDir) {
   if (!options_.dataDir.empty()) platform::SetDataDir(options_.dataDir);
-  if (!options_.headless) NavSystem::SetCacheDir(UserCacheDir());
+  // A player's machine keeps baked navmeshes in the user's cache folder. Scripted runs from the
+  // build tree keep the build's cache, shared by every script, since a bake is keyed by its
+  // geometry; an installed program has no build tree and is given its folder.
+  if (options_.cacheDir)
+    NavSystem::SetCacheDir(*options_.cacheDir);
+  else if (!options_.headless)
+    NavSystem::SetCacheDir(UserCacheDir());
   // A finger picks the first solid collider under it: the renderer knows the camera's ray,
   // physics the colliders.
   ScenePicker::SetRayCast([](const Ray& ray, float maxDistance) -> GameObject* {
@@ -42,6 +37,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), content_(o
     return Physics::Raycast(ray.origin, ray.direction, maxDistance, &hit) ? hit.gameObject : nullptr;
   });
   platform::LoadSettings(options_.contentDir);
+  // The player's volumes reach the mixer whenever they are loaded or changed.
+  platform::Options::AddListener([](const platform::PlayerSettings& s) {
+    using P = platform::PlayerSettings;
+    AudioMixer::SetVolumes(P::Gain(s.masterVolume), P::Gain(s.musicVolume), P::Gain(s.effectsVolume));
+  });
   FreshProcess(options_.dataDir);
 }
 
@@ -54,6 +54,8 @@ void Engine::FreshProcess(const std::filesystem::path& dataDir) {
   content_.SpawnCounts().clear();
   if (!dataDir.empty()) platform::SetDataDir(dataDir);
   platform::SaveStore::ResetCounters();
+  platform::Options::ResetToDefaults();
+  platform::Options::Load();
   platform::App().Reset();
   platform::Ads().Reset();
   if (options_.headless) {

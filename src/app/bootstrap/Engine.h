@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/content/Content.h"
@@ -16,6 +17,8 @@ namespace mv::app {
 struct EngineOptions {
   std::filesystem::path contentDir;
   std::filesystem::path dataDir;   // empty: the user's data folder
+  // Unset: the user's cache folder, or the build's when headless; an empty path: no cache.
+  std::optional<std::filesystem::path> cacheDir;
   bool headless = true;
   uint64_t seed = 0;
   bool seeded = false;

@@ -133,38 +133,42 @@ glm::vec2 CentreOf(GameObject* uiElement) {
   return Input::ScreenSize() * 0.5f;
 }
 
-// The UI part of a scripted tap: "over UI" names the element, otherwise none.
-bool TapTargets(Runner& r, const Line& l, GameObject*& object, GameObject*& ui) {
+// The objects of a scripted tap: OBJECT and, with "over UI", the UI element. Held as handles:
+// the first frame of a tap may end in a scene load that frees both.
+struct TapPair {
+  Ref<GameObject> object;
+  Ref<GameObject> ui;
+};
+
+bool TapTargets(Runner& r, const Line& l, TapPair& tap) {
   if (l.args.size() != 1 && !(l.args.size() == 3 && l.args[1].text == "over"))
     r.Error(l, fmt::format("usage: {} OBJECT [over UI]", l.command));
-  object = r.Object(l, l.args[0]);
-  ui = nullptr;
+  GameObject* object = r.Object(l, l.args[0]);
+  tap = {Ref<GameObject>(object), {}};
   if (l.args.size() == 3) {
-    ui = r.Object(l, l.args[2]);
+    GameObject* ui = r.Object(l, l.args[2]);
     if (!ui) return false;
+    tap.ui = Ref<GameObject>(ui);
   }
   return object != nullptr;
 }
 
-PointerEvent Scripted(Kind kind, GameObject* object, GameObject* ui) {
+// A gone object reads as null: the event then goes to no object and lies at the screen's centre.
+PointerEvent Scripted(Kind kind, const TapPair& tap) {
+  GameObject* ui = tap.ui.Get();
   PointerEvent e;
   e.kind = kind;
   e.pointerId = kFinger;
   e.position = CentreOf(ui);
   e.forceUi = true;
-  e.uiTarget = Ref<GameObject>(ui);
+  e.uiTarget = tap.ui;
   e.forceScene = true;
-  e.sceneTarget = Ref<GameObject>(object);
+  e.sceneTarget = tap.object;
   return e;
 }
 
 // The press made by `press`, for its `release`.
-struct Pressed {
-  Ref<GameObject> object;
-  Ref<GameObject> ui;
-  bool down = false;
-};
-Pressed g_pressed;
+TapPair g_pressed;
 
 // ---- dump -----------------------------------------------------------------------------------
 
@@ -213,9 +217,11 @@ const bool registered = [] {
   });
   RegisterCommand("dt", [](Runner& r, const Line& l) {
     r.ExpectArgs(l, 1, 1, "dt SECONDS");
-    const double dt = Number(r, l, r.Evaluate(l, l.args[0]));
-    if (dt < 0.0001) r.Error(l, "dt takes 0.0001 or more");
-    r.SetFrameTime(float(dt));
+    // Compared as the float the frame time becomes: "dt 0.0001" itself is the smallest allowed,
+    // and 0.0001 as a float lies a hair below the double 0.0001.
+    const float dt = float(Number(r, l, r.Evaluate(l, l.args[0])));
+    if (dt < 0.0001f) r.Error(l, "dt takes 0.0001 or more");
+    r.SetFrameTime(dt);
   });
   RegisterCommand("seed", [](Runner& r, const Line& l) {
     r.ExpectArgs(l, 1, 1, "seed N");
@@ -223,23 +229,23 @@ const bool registered = [] {
   });
 
   RegisterCommand("tap", [](Runner& r, const Line& l) {
-    GameObject *object, *ui;
-    if (!TapTargets(r, l, object, ui)) return;
-    Input::QueuePointer(Scripted(Kind::Down, object, ui));
+    TapPair tap;
+    if (!TapTargets(r, l, tap)) return;
+    Input::QueuePointer(Scripted(Kind::Down, tap));
     r.Frame();
-    Input::QueuePointer(Scripted(Kind::Up, object, ui));
+    Input::QueuePointer(Scripted(Kind::Up, tap));
     r.Frame();
   });
   RegisterCommand("press", [](Runner& r, const Line& l) {
-    GameObject *object, *ui;
-    if (!TapTargets(r, l, object, ui)) return;
-    g_pressed = {Ref<GameObject>(object), Ref<GameObject>(ui), true};
-    Input::QueuePointer(Scripted(Kind::Down, object, ui));
+    TapPair tap;
+    if (!TapTargets(r, l, tap)) return;
+    g_pressed = tap;
+    Input::QueuePointer(Scripted(Kind::Down, g_pressed));
     r.Frame();
   });
   RegisterCommand("release", [](Runner& r, const Line& l) {
     r.ExpectArgs(l, 0, 0, "release");
-    Input::QueuePointer(Scripted(Kind::Up, g_pressed.object.Get(), g_pressed.ui.Get()));
+    Input::QueuePointer(Scripted(Kind::Up, g_pressed));
     g_pressed = {};
     r.Frame();
   });

@@ -1,11 +1,13 @@
 // Script targets of the platform services: ads.*, net.online, system.language, save.*,
-// link.last and app.quit.
+// link.last, app.quit and the player's choices options.* (options.masterVolume, …, and
+// options.writes).
 #include <filesystem>
 
 #include "engine/core/Properties.h"
 #include "engine/platform/AdService.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SaveStore.h"
 
 namespace mv::scenario {
@@ -75,6 +77,34 @@ const bool registered = [] {
         return std::nullopt;
       },
       nullptr});
+  RegisterGlobalTarget("options", {
+      [](const std::string& key) -> std::optional<Value> {
+        using platform::Options;
+        const auto& s = Options::Get();
+        if (key == "writes") return Value{Options::Writes()};
+        if (key == "masterVolume") return Value{s.masterVolume};
+        if (key == "musicVolume") return Value{s.musicVolume};
+        if (key == "effectsVolume") return Value{s.effectsVolume};
+        if (key == "captions") return Value{s.captions};
+        if (key == "textSize") return Value{s.textSize};
+        if (key == "invertLook") return Value{s.invertLook};
+        if (key == "mouseLook")
+          return Value{std::string(s.mouseLook == platform::MouseLookMode::Captured ? "captured" : "drag")};
+        return std::nullopt;
+      },
+      // Through the file's own parser, so a script sets exactly what a file may hold.
+      [](const std::string& key, const Value& v) {
+        using platform::Options;
+        std::string text = ToString(v);
+        if (auto* b = std::get_if<bool>(&v)) text = *b ? "on" : "off";
+        platform::PlayerSettings s = Options::Get();
+        std::string current = platform::FormatPlayerSettings(s);
+        auto parsed = platform::ParsePlayerSettings(current + key + " = " + text + "\n", "script", nullptr);
+        if (parsed == s && platform::FormatPlayerSettings(parsed).find(key + " = " + text + "\n") == std::string::npos)
+          return false;
+        Options::Set(parsed);
+        return true;
+      }});
   RegisterGlobalTarget("save", {
       [](const std::string& key) -> std::optional<Value> {
         if (key == "exists") return Value{platform::SaveStore::Exists(kSaveFile)};

@@ -1,9 +1,11 @@
 #include "app/windowed/WindowedRun.h"
 
 #include "app/bootstrap/Engine.h"
+#include "app/windowed/FramePacing.h"
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -72,17 +74,28 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
     try {
       world.LoadSceneNow(options.scene);
       const bool fixed = !options.screenshot.empty();
-      auto last = Clock::now();
-      const auto start = last;
+      // Screenshot runs go as fast as they can; a player's run keeps to the display's rate.
+      FrameCap cap(options.vsync && !fixed ? window->RefreshRate() : 0);
+      FrameStats measured;
+      FrameMeter meter;
+      const auto start = Clock::now();
+      auto since = [&](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
+      auto last = start;
       int frame = 0;
       for (;;) {
+        if (const double wait = cap.WaitBefore(since(Clock::now())); wait > 0.0)
+          std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         const auto now = Clock::now();
+        cap.Started(since(now));
         const float dt = fixed ? kScreenshotFrameTime : std::chrono::duration<float>(now - last).count();
+        if (frame > 0) meter.Add(std::chrono::duration<double>(now - last).count(), renderer->stats().drawCalls,
+                                 renderer->stats().triangles);
         last = now;
         if (!window->PumpEvents(dt)) break;
         world.Frame(dt);
         PlaceListener();
         const glm::ivec2 size = window->DrawableSize();
+        renderer->SetOverlay(window->statsOverlay() ? meter.Text() : std::string());
         renderer->Render(world, size);
         ++frame;
         if (options.frames > 0 && frame >= options.frames) {
@@ -93,12 +106,12 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
           break;
         }
         window->SwapBuffers();
+        renderer->FrameDone();
+        measured.Add(since(Clock::now()), renderer->stats().drawCalls, renderer->stats().triangles);
       }
-      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-      if (stats) *stats = {frame, seconds, renderer->stats().drawCalls};
-      if (options.printStats)
-        std::printf("frames %d in %.2f s: %.1f fps, %d draw calls\n", frame, seconds,
-                    seconds > 0 ? frame / seconds : 0.0, renderer->stats().drawCalls);
+      const FrameTotals& t = measured.totals().frames > 0 ? measured.totals() : FrameTotals{};
+      if (stats) *stats = {t.frames, t.seconds, renderer->stats().drawCalls, renderer->stats().triangles};
+      if (options.printStats) std::printf("%s\n", measured.Line().c_str());
     } catch (const ContentError& e) {
       std::fprintf(stderr, "%s\n", e.what());
       code = 1;

@@ -16,15 +16,16 @@ struct WindowedOptions {
   std::string language;          // "" for the device language, else as the language panel sets it
   int width = 1280;
   int height = 720;
-  bool vsync = true;
+  bool vsync = true;             // false: neither vsync nor the cap at the display's rate (measuring)
   float renderScale = 1.0f;      // resolution of the 3D view relative to the window (0.25..1)
-  bool printStats = false;       // frames per second and draw calls on exit
+  bool printStats = false;       // at exit, one line of means over the run after its first second
 };
 
 struct WindowedStats {
-  int frames = 0;
-  double seconds = 0.0;  // wall time of the frames, rendering included
-  int drawCalls = 0;     // of the last frame
+  int frames = 0;          // after the first second
+  double seconds = 0.0;    // wall time of those frames, rendering included
+  int drawCalls = 0;       // of the last frame
+  long long triangles = 0; // of the last frame
 };
 
 // Returns the process exit code: 0, 1 for a content or screenshot error, 3 without a display.

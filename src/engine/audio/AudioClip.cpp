@@ -119,8 +119,10 @@ const AudioClip* Clips::Get(const std::string& name) {
     auto clip = std::make_unique<AudioClip>();
     std::string error;
     Content* content = Content::Current();
-    if (!content || !ReadWav(content->root() / "sounds" / (name + ".wav"), *clip, error)) {
-      Log::Debug("audio: clip {}: {}", name, content ? error : "no content");
+    const std::filesystem::path file = content ? content->SoundPath(name) : std::filesystem::path();
+    if (file.empty() || !ReadWav(file, *clip, error)) {
+      Log::Debug("audio: clip {}: {}", name,
+                 !content ? "no content" : file.empty() ? "not a name inside sounds/" : error);
       clip.reset();
     }
     it = cache.emplace(name, std::move(clip)).first;

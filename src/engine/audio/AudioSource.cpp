@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -38,7 +39,10 @@ void AudioSource::Fields(FieldVisitor& v) {
   v("spatial", spatial);
   v("minDistance", minDistance);
   v("maxDistance", maxDistance);
+  v("bus", bus);
 }
+
+float AudioSource::EffectiveGain() const { return AudioMixer::GainFor(bus, volume); }
 
 void AudioSource::OnEnable() {
   LiveList().push_back(this);
@@ -101,7 +105,7 @@ bool AudioSource::isPlaying() const { return playing_ || !oneShots_.empty(); }
 
 void AudioSource::Sync(Voice& v) {
   if (!v.device) return;
-  alSourcef(v.device, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+  alSourcef(v.device, AL_GAIN, EffectiveGain());
   alSourcef(v.device, AL_PITCH, std::clamp(pitch, 0.05f, 4.0f));
   alSourcei(v.device, AL_SOURCE_RELATIVE, spatial ? AL_FALSE : AL_TRUE);
   const glm::vec3 p = spatial ? AudioDevice::ToAl(transform().position()) : glm::vec3(0.0f);

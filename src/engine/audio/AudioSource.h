@@ -7,6 +7,8 @@
 // With `playOnAwake` it starts whenever it becomes active. Switching it off or hiding its object
 // stops it.
 //
+// `bus` is "effects" or "music": which of the player's volumes (AudioMixer) scales it.
+//
 // Timing is the game's own (the frame time), so a source plays the same with or without a
 // sound device: isPlaying() turns false once the clip's length has passed.
 #pragma once
@@ -30,6 +32,7 @@ class AudioSource : public Component {
   bool spatial = false;
   float minDistance = 1.0f;
   float maxDistance = 25.0f;
+  std::string bus = "effects";
 
   void Fields(FieldVisitor& v) override;
   static void Methods(MethodList<AudioSource>& m) {
@@ -44,6 +47,8 @@ class AudioSource : public Component {
   bool isPlaying() const;
   // How many times Play or PlayOneShot started this source since it was made.
   int plays() const { return plays_; }
+  // What the device is given: volume scaled by the player's master and bus volumes.
+  float EffectiveGain() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,7 +1,9 @@
-// Script and tool properties audio owns: `volume` of an object's audio source and `plays`, how
-// many times it started playing.
+// Script and tool properties audio owns: `volume` of an object's audio source, `gain` (what
+// the device gets after the player's volumes), `plays`, how many times it started playing, and
+// the mixer's volumes `mixer.master`, `mixer.music`, `mixer.effects`.
 #include "engine/core/Properties.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 
@@ -21,6 +23,20 @@ const bool registered = [] {
         s->volume = float(d);
         return true;
       }});
+  RegisterObjectProperty("gain", {
+      [](GameObject& o, const std::string&) -> std::optional<Value> {
+        if (auto* s = o.GetComponent<AudioSource>()) return Value{s->EffectiveGain()};
+        return std::nullopt;
+      },
+      nullptr});
+  RegisterGlobalTarget("mixer", {
+      [](const std::string& key) -> std::optional<Value> {
+        if (key == "master") return Value{AudioMixer::Master()};
+        if (key == "music") return Value{AudioMixer::Music()};
+        if (key == "effects") return Value{AudioMixer::Effects()};
+        return std::nullopt;
+      },
+      nullptr});
   RegisterObjectProperty("plays", {
       [](GameObject& o, const std::string&) -> std::optional<Value> {
         if (auto* s = o.GetComponent<AudioSource>()) return Value{s->plays()};

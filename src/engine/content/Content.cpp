@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <functional>
 #include <set>
@@ -21,6 +24,12 @@ namespace {
 Content* g_content = nullptr;
 
 constexpr int kMaxPrefabDepth = 16;
+// Far deeper than any level needs, and far from what the builder's recursion can take.
+constexpr int kMaxChildDepth = 256;
+constexpr int kMaxJsonDepth = 4 * kMaxChildDepth;
+// Positions and scales in content: a farm is a few hundred metres across; beyond this, floats
+// lose the precision physics and the navigation mesh need.
+constexpr float kMaxCoordinate = 100000.0f;
 
 std::string LineColumn(const std::string& text, size_t byte) {
   size_t line = 1, col = 1;
@@ -30,17 +39,71 @@ std::string LineColumn(const std::string& text, size_t byte) {
   return fmt::format("line {}, column {}", line, col);
 }
 
+// Brackets nested deeper than kMaxJsonDepth (outside strings): the byte where that happens, so a
+// hostile file is refused before anything recurses over it.
+std::optional<size_t> TooDeep(const std::string& text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
+// The number a parser refused as beyond a double ("number overflow parsing '1e400'"): where it
+// stands and the key it belongs to, so the message points at the line to fix.
+std::string OverflowPlace(const std::string& text, const std::string& what) {
+  const size_t q1 = what.find('\''), q2 = what.rfind('\'');
+  if (q1 == std::string::npos || q2 <= q1) return "a number is beyond the range of a double";
+  const std::string token = what.substr(q1 + 1, q2 - q1 - 1);
+  const size_t at = text.find(token);
+  if (at == std::string::npos) return fmt::format("{} is beyond the range of a double", token);
+  std::string key;
+  if (size_t colon = text.rfind(':', at); colon != std::string::npos) {
+    size_t close = text.rfind('"', colon), open = close == std::string::npos || close == 0
+                                                      ? std::string::npos
+                                                      : text.rfind('"', close - 1);
+    if (open != std::string::npos) key = text.substr(open + 1, close - open - 1) + ": ";
+  }
+  return fmt::format("{}: {}{} is beyond the range of a double", LineColumn(text, at), key, token);
+}
+
 json ParseFile(const std::filesystem::path& file, const std::string& shown) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(fmt::format("{}: cannot read the file", shown));
   std::stringstream ss;
   ss << in.rdbuf();
   const std::string text = ss.str();
+  if (auto at = TooDeep(text))
+    throw ContentError(fmt::format("{}: {}: nested deeper than {} levels", shown,
+                                   LineColumn(text, *at), kMaxJsonDepth));
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {
     throw ContentError(fmt::format("{}: malformed JSON at {}", shown, LineColumn(text, e.byte)));
+  } catch (const json::out_of_range& e) {
+    throw ContentError(fmt::format("{}: {}", shown, OverflowPlace(text, e.what())));
+  } catch (const json::exception& e) {
+    throw ContentError(fmt::format("{}: malformed JSON: {}", shown, e.what()));
   }
+}
+
+// A JSON number as a float: a double beyond the float range is refused, not left undefined.
+bool AsFloat(const json& x, float& out) {
+  const double d = x.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return false;
+  out = float(d);
+  return true;
 }
 
 const char* JsonKind(const json& j) {
@@ -98,7 +161,7 @@ class LoadVisitor final : public FieldVisitor {
   void Field(const char* n, float& v) override {
     if (const json* x = Take(n)) {
       if (!x->is_number()) Wrong(n, "a number", *x);
-      v = x->get<float>();
+      if (!AsFloat(*x, v)) Fail(n, "number out of range");
     }
   }
   void Field(const char* n, bool& v) override {
@@ -182,7 +245,7 @@ class LoadVisitor final : public FieldVisitor {
       if (!x->is_array() || int(x->size()) != count) Wrong(n, expected, *x);
       for (int i = 0; i < count; ++i) {
         if (!(*x)[size_t(i)].is_number()) Wrong(n, expected, *x);
-        out[i] = (*x)[size_t(i)].get<float>();
+        if (!AsFloat((*x)[size_t(i)], out[i])) Fail(n, "number out of range");
       }
     }
   }
@@ -211,7 +274,13 @@ glm::vec3 ReadVec3(const json& j, const char* key, const std::string& where, glm
       !(*it)[2].is_number())
     throw ContentError(fmt::format("{}: {}: expected a list of 3 numbers, got {}", where, key,
                                    JsonKind(*it)));
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+  glm::vec3 v;
+  for (int i = 0; i < 3; ++i) {
+    if (!AsFloat((*it)[size_t(i)], v[i]) || std::fabs(v[i]) > kMaxCoordinate)
+      throw ContentError(fmt::format("{}: {}: {} is beyond ±{:g}", where, key,
+                                     (*it)[size_t(i)].dump(), kMaxCoordinate));
+  }
+  return v;
 }
 
 const std::set<std::string> kObjectKeys = {"name", "tag", "active", "position", "rotation",
@@ -224,6 +293,13 @@ class Builder {
   GameObject* Object(const json& j, Transform* parent, const std::string& file,
                      const std::string& parentPath, int depth) {
     const std::string where = Where(j, file, parentPath);
+    struct Level {
+      int& n;
+      explicit Level(int& count) : n(++count) {}
+      ~Level() { --n; }
+    } level(nesting_);
+    if (nesting_ > kMaxChildDepth)
+      throw ContentError(fmt::format("{}: children nested deeper than {} levels", where, kMaxChildDepth));
     GameObject* o = nullptr;
     bool fromPrefab = false;
     if (auto p = j.find("prefab"); p != j.end()) {
@@ -336,6 +412,7 @@ class Builder {
   }
 
   Build& b_;
+  int nesting_ = 0;
 };
 
 GameObject* FindIn(const std::vector<GameObject*>& roots, const std::string& target) {
@@ -402,10 +479,11 @@ std::filesystem::path Content::ResourcePath(const std::string& path) const {
   return root_ / "resources" / (path + ".json");
 }
 
-namespace {
 // Names from content and scripts never leave the content folder.
-bool SafeName(const std::string& s) {
-  if (s.empty() || s.front() == '/' || s.find('\\') != std::string::npos) return false;
+bool Content::SafeName(const std::string& s) {
+  if (s.empty() || s.front() == '/' || s.find('\\') != std::string::npos ||
+      s.find('\0') != std::string::npos)
+    return false;
   size_t start = 0;
   while (start <= s.size()) {
     const size_t end = s.find('/', start);
@@ -416,7 +494,15 @@ bool SafeName(const std::string& s) {
   }
   return true;
 }
-}  // namespace
+
+std::filesystem::path Content::SoundPath(const std::string& name) const {
+  if (!SafeName(name)) return {};
+  return root_ / "sounds" / (name + ".wav");
+}
+std::filesystem::path Content::TexturePath(const std::string& name) const {
+  if (!SafeName(name)) return {};
+  return root_ / "textures" / (name + ".png");
+}
 
 bool Content::SceneExists(const std::string& name) const {
   return SafeName(name) && name.find('/') == std::string::npos &&

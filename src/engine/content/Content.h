@@ -40,6 +40,13 @@ class Content {
   std::filesystem::path ResourcePath(const std::string& path) const;
   bool SceneExists(const std::string& name) const;
   bool ResourceExists(const std::string& path) const;
+  // The files of a sound clip (sounds/<name>.wav) and a texture (textures/<name>.png); empty
+  // when the name could leave its folder ("..", an absolute path, a backslash, a NUL), so a
+  // name from content never opens a file elsewhere.
+  std::filesystem::path SoundPath(const std::string& name) const;
+  std::filesystem::path TexturePath(const std::string& name) const;
+  // A relative name of slash-separated parts, none empty, "." or "..".
+  static bool SafeName(const std::string& name);
 
   // Builds the named scene into the world and runs its creation steps (World's scene builder).
   void BuildScene(World& world, const std::string& name);

@@ -65,6 +65,10 @@ std::vector<uint8_t> BuildNavMeshData(const std::vector<glm::vec3>& triangles, c
   if (ntris == 0) return {};
   const float* verts = &triangles[0].x;
   const NavTileGrid grid = MakeNavTileGrid(verts, nverts, s);
+  if (grid.columns <= 0 || grid.rows <= 0 || int64_t(grid.columns) * grid.rows > (int64_t(1) << kMaxTileBits)) {
+    Log::Debug("nav: a level of {} x {} tiles is too large for one navmesh", grid.columns, grid.rows);
+    return {};
+  }
   const int count = grid.columns * grid.rows;
   const int tileBits = BitsFor(count);
   if (tileBits > kMaxTileBits) {

@@ -1,7 +1,11 @@
 #include "engine/nav/NavSystem.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Systems.h"
@@ -32,6 +36,10 @@ NavSystem* NavSystem::Current() {
 void NavSystem::SetCacheDir(std::filesystem::path dir) { CacheDirSetting() = std::move(dir); }
 const std::filesystem::path& NavSystem::CacheDir() { return CacheDirSetting(); }
 
+namespace {
+constexpr float kMaxNavCoordinate = 100000.0f;
+}  // namespace
+
 std::vector<glm::vec3> NavSystem::StaticGeometry(const World& world) {
   std::vector<glm::vec3> tris;
   world.ForEach([&](GameObject& o) {
@@ -41,7 +49,17 @@ std::vector<glm::vec3> NavSystem::StaticGeometry(const World& world) {
       if (!c || !c->enabled() || c->isTrigger || !c->navStatic || c->navGate) continue;
       if (!o.activeInHierarchy() && !c->navWhenHidden) continue;
       if (dynamic_cast<CharacterController*>(c)) continue;
+      const size_t first = tris.size();
       c->AppendTriangles(tris);
+      // Geometry this far out (or not a number) makes no navmesh, only an absurd tile grid:
+      // refuse it naming the collider, as any other broken content.
+      for (size_t i = first; i < tris.size(); ++i)
+        for (int axis = 0; axis < 3; ++axis)
+          if (!(std::fabs(tris[i][axis]) <= kMaxNavCoordinate))
+            throw ContentError(fmt::format(
+                "scenes/{}.json: {}: {}: reaches {} = {:g}, beyond ±{:g} m for the navigation mesh",
+                world.ActiveSceneName(), o.Path(), c->Type().name, "xyz"[axis], tris[i][axis],
+                kMaxNavCoordinate));
     }
   });
   return tris;

@@ -93,6 +93,9 @@ NavTileGrid MakeNavTileGrid(const float* verts, int vertCount, const NavBuildSet
   // which this lattice never has on a cell edge.
   for (int axis : {0, 2}) cfg.bmin[axis] = (std::floor(cfg.bmin[axis] / cfg.cs - 0.5f) + 0.5f) * cfg.cs;
   rcVcopy(g.origin, cfg.bmin);
+  // A grid whose cell count does not fit an int is no level: no tiles (the caller refuses it).
+  for (int axis : {0, 2})
+    if (!(double(cfg.bmax[axis] - cfg.bmin[axis]) / cfg.cs < 1e8)) return g;
   int cellsX = 0, cellsZ = 0;
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cellsX, &cellsZ);
   g.columns = (cellsX + cfg.tileSize - 1) / cfg.tileSize;

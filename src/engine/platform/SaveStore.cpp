@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -22,6 +25,17 @@ namespace {
 std::optional<fs::path> g_dataDir;
 int g_writes = 0;
 SaveFault g_fault;
+// Files of the current data folder that exist but could not be read: they are never written
+// in this run, so a save we could not read is never replaced by one made without it.
+std::set<std::string> g_blocked;
+// Files whose stale temporary files were already cleared in this data folder.
+std::set<std::string> g_swept;
+std::string g_lastError;
+
+void Fail(std::string why) {
+  Log::Debug("save: {}", why);
+  g_lastError = std::move(why);
+}
 
 fs::path DefaultDataDir() {
   // XDG says a relative $XDG_DATA_HOME is to be ignored.
@@ -56,6 +70,8 @@ std::string Escape(const std::string& s) {
       case '\t': out += "\\t"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
+      // A raw NUL in a file is damage; one the game wrote is always escaped.
+      case '\0': out += "\\0"; break;
       default: out += c;
     }
   }
@@ -76,6 +92,7 @@ std::optional<std::string> Unescape(std::string_view s) {
       case 't': out += '\t'; break;
       case 'n': out += '\n'; break;
       case 'r': out += '\r'; break;
+      case '0': out += '\0'; break;
       default: return std::nullopt;
     }
   }
@@ -116,25 +133,22 @@ SaveEntry* FindEntry(std::vector<SaveEntry>& entries, const std::string& key) {
   return nullptr;
 }
 
-// Later lines win over earlier ones with the same key; damaged lines are skipped.
-std::vector<SaveEntry> ParseFile(const std::string& text, const fs::path& path) {
-  std::vector<SaveEntry> entries;
-  std::istringstream in(text);
-  std::string line;
-  int lineNumber = 0;
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    auto entry = ParseLine(line);
-    if (!entry) {
+void AddEntry(std::vector<SaveEntry>& entries, std::string_view line, const fs::path& path,
+              int lineNumber) {
+  // A file edited on another system may end its lines with CR LF; a CR that belongs to a value
+  // is always stored escaped, so a raw one at the end of a line is never part of the value.
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // A NUL is never written by the game; a line holding one is damage and is not carried on.
+  auto entry = line.find('\0') == std::string_view::npos ? ParseLine(line) : std::nullopt;
+  if (!entry) {
+    if (!line.empty())
       Log::Debug("save: {}:{}: skipping a line that does not parse", path.string(), lineNumber);
-      continue;
-    }
-    if (SaveEntry* old = FindEntry(entries, entry->key))
-      *old = std::move(*entry);
-    else
-      entries.push_back(std::move(*entry));
+    return;
   }
-  return entries;
+  if (SaveEntry* old = FindEntry(entries, entry->key))
+    *old = std::move(*entry);
+  else
+    entries.push_back(std::move(*entry));
 }
 
 std::string FormatFile(const std::vector<SaveEntry>& entries) {
@@ -143,19 +157,92 @@ std::string FormatFile(const std::vector<SaveEntry>& entries) {
   return out;
 }
 
-std::optional<std::vector<SaveEntry>> LoadEntries(const std::string& fileName) {
-  auto path = PathOf(fileName);
-  if (!path) return std::nullopt;
+// Removes temporary files that a process killed in the middle of a commit left behind. Done once
+// per file and data folder, before the file is first used.
+void SweepTemporaries(const std::string& fileName, const fs::path& dir) {
+  if (!g_swept.insert(fileName).second) return;
+  const std::string prefix = "." + fileName + ".";
   std::error_code ec;
-  if (!fs::is_regular_file(*path, ec)) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) {
-    Log::Debug("save: {}: cannot be read", path->string());
-    return std::nullopt;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // mkstemp's pattern: the prefix and six characters.
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code typeEc;
+    if (!it->is_regular_file(typeEc)) continue;
+    std::error_code removeEc;
+    fs::remove(it->path(), removeEc);
+    Log::Debug("save: removed the stale temporary file {}", it->path().string());
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseFile(text.str(), *path);
+}
+
+enum class LoadStatus { kLoaded, kAbsent, kUnreadable };
+
+// Big enough for any save the game writes many times over; a file beyond it is not ours to
+// hold in memory, so only its first part is read.
+constexpr size_t kMaxFileBytes = 1 << 20;
+constexpr size_t kMaxLineBytes = 4096;
+
+// Reads the file line by line. A file that exists but cannot be read (no permission, a folder
+// in its place, a read error) is blocked for the rest of the run.
+LoadStatus LoadEntries(const std::string& fileName, std::vector<SaveEntry>& entries) {
+  entries.clear();
+  auto path = PathOf(fileName);
+  if (!path) return LoadStatus::kAbsent;
+  if (g_blocked.count(fileName)) return LoadStatus::kUnreadable;
+  SweepTemporaries(fileName, path->parent_path());
+  auto unreadable = [&](const char* what, int err) {
+    Fail(fmt::format("{}: {}: {}; it is kept as it is and not written in this run",
+                     path->string(), what, std::strerror(err)));
+    g_blocked.insert(fileName);
+    return LoadStatus::kUnreadable;
+  };
+  int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT) return LoadStatus::kAbsent;
+    return unreadable("cannot be opened", errno);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    return unreadable("is not a file", err);
+  }
+  std::string line;
+  bool lineTooLong = false;
+  int lineNumber = 0;
+  size_t total = 0;
+  char buf[4096];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      entries.clear();
+      return unreadable("cannot be read", err);
+    }
+    if (n == 0) break;
+    for (ssize_t i = 0; i < n; ++i) {
+      if (buf[i] != '\n') {
+        if (line.size() < kMaxLineBytes) line += buf[i];
+        else lineTooLong = true;
+        continue;
+      }
+      ++lineNumber;
+      if (!lineTooLong) AddEntry(entries, line, *path, lineNumber);
+      line.clear();
+      lineTooLong = false;
+    }
+    total += size_t(n);
+    if (total >= kMaxFileBytes) {
+      Log::Debug("save: {}: larger than {} bytes, the rest is ignored", path->string(), total);
+      line.clear();
+      break;
+    }
+  }
+  ::close(fd);
+  if (!line.empty() && !lineTooLong) AddEntry(entries, line, *path, lineNumber + 1);
+  return LoadStatus::kLoaded;
 }
 
 // --- atomic replace -------------------------------------------------------------------------
@@ -182,23 +269,27 @@ bool ReplaceFile(const fs::path& target, const std::string& data, const SaveFaul
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
-    Log::Debug("save: {}: cannot create the folder: {}", dir.string(), ec.message());
+    Fail(fmt::format("{}: cannot create the folder: {}", dir.string(), ec.message()));
     return false;
   }
   std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    Log::Debug("save: {}: cannot create a temporary file", dir.string());
+    Fail(fmt::format("{}: cannot create a file: {}", dir.string(), std::strerror(errno)));
     return false;
   }
   FILE* f = ::fdopen(fd, "wb");
   if (!f) ::close(fd);
+  errno = 0;
   bool ok = f && WriteAll(f, data, fault.failAfterBytes) && std::fflush(f) == 0 &&
             ::fsync(::fileno(f)) == 0;
   if (f && std::fclose(f) != 0) ok = false;
-  ok = ok && !fault.failBeforeRename && std::rename(temp.c_str(), target.c_str()) == 0;
+  const char* step = "cannot be written";
+  if (ok && fault.failBeforeRename) ok = false, errno = EIO;
+  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false, step = "cannot be replaced";
   if (!ok) {
-    Log::Debug("save: {}: write failed, the old file is kept", target.string());
+    Fail(fmt::format("{}: {}: {}; the old file is kept", target.string(), step,
+                     std::strerror(errno ? errno : EIO)));
     ::unlink(temp.c_str());
     return false;
   }
@@ -215,6 +306,8 @@ std::string FloatText(float v) {
 }  // namespace
 
 void SetDataDir(fs::path dir) {
+  g_blocked.clear();
+  g_swept.clear();
   if (dir.empty())
     g_dataDir.reset();
   else
@@ -247,7 +340,15 @@ void SaveWriter::WriteText(const std::string& key, const std::string& text) {
 bool SaveWriter::Commit() {
   SaveFault fault = std::exchange(g_fault, {});
   auto path = PathOf(fileName_);
-  if (!path || !ReplaceFile(*path, FormatFile(entries_), fault)) return false;
+  if (!path) {
+    Fail(fmt::format("\"{}\" is not a file name inside the data folder", fileName_));
+    return false;
+  }
+  if (g_blocked.count(fileName_)) {
+    Fail(fmt::format("{}: could not be read, so it is not written in this run", path->string()));
+    return false;
+  }
+  if (!ReplaceFile(*path, FormatFile(entries_), fault)) return false;
   if (counted_) ++g_writes;
   return true;
 }
@@ -267,14 +368,19 @@ bool SaveStore::Exists(const std::string& fileName) {
 }
 
 SaveWriter SaveStore::OpenWriter(const std::string& fileName) {
-  return SaveWriter(fileName, LoadEntries(fileName).value_or(std::vector<SaveEntry>{}));
+  std::vector<SaveEntry> entries;
+  LoadEntries(fileName, entries);  // an unreadable file blocks the writer's commit
+  return SaveWriter(fileName, std::move(entries));
 }
 
 std::optional<SaveReader> SaveStore::OpenReader(const std::string& fileName) {
-  auto entries = LoadEntries(fileName);
-  if (!entries) return std::nullopt;
-  return SaveReader(std::move(*entries));
+  std::vector<SaveEntry> entries;
+  if (LoadEntries(fileName, entries) != LoadStatus::kLoaded) return std::nullopt;
+  return SaveReader(std::move(entries));
 }
+
+bool SaveStore::Blocked(const std::string& fileName) { return g_blocked.count(fileName) != 0; }
+const std::string& SaveStore::LastError() { return g_lastError; }
 
 int SaveStore::Writes() { return g_writes; }
 void SaveStore::ResetCounters() { g_writes = 0; }

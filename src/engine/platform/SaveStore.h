@@ -6,18 +6,25 @@
 //
 // File layout, one line per key, in the order the keys were first written:
 //   key<TAB>type<TAB>value          type is float, int or text
-// Keys and values are escaped (\\ \t \n \r) so any text round-trips; a float is written in its
+// Keys and values are escaped (\\ \t \n \r \0) so any text round-trips; a float is written in its
 // shortest form that reads back to the same float ("0.4", "0.45"). A line that does not parse
-// (garbage, an unknown type, a value that is not of its type) is skipped on load; a damaged
-// file never stops the game. Keys are compared exactly.
+// (garbage, an unknown type, a value that is not of its type, a NUL anywhere) is skipped on load
+// and not written again; a damaged file never stops the game. A CR before a line's end (a file
+// saved with CR LF line ends) is ignored. Files are read line by line and only up to 1 MiB.
+// Keys are compared exactly.
+//
+// A file that exists but cannot be read (no permission, a folder in its place, a read error) is
+// left untouched: it is blocked for the rest of the run (until the data folder changes) and
+// every commit to it fails. Temporary files that a killed commit left behind are removed the
+// first time a file is used in a data folder.
 //
 // A writer starts from the keys the file holds when it is opened, so writing one key keeps the
 // others. Commit replaces the file atomically: a crash or a failed write at any point leaves
 // either the complete old file or the complete new one.
 //
 // File names are plain names inside the data folder ("save.txt"); a name with a directory
-// part is refused. Failures are returned (false / nullopt) and logged with "save: ...";
-// callers decide whether to care. Main thread only.
+// part is refused. Failures are returned (false / nullopt), logged with "save: ..." and kept
+// as LastError(); callers decide whether to care. Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -85,6 +92,10 @@ class SaveStore {
   static SaveWriter OpenWriter(const std::string& fileName);
   // nullopt when there is no such file or it cannot be read.
   static std::optional<SaveReader> OpenReader(const std::string& fileName);
+  // Whether the file exists but could not be read, so it is not written in this run.
+  static bool Blocked(const std::string& fileName);
+  // What the last failure was, naming the file or folder ("" before any).
+  static const std::string& LastError();
 
   // Counted commits that succeeded since the last ResetCounters (scripts' save.writes).
   static int Writes();

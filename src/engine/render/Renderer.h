@@ -16,6 +16,8 @@ struct RenderStats {
   int drawCalls = 0;
   int instances = 0;
   int lights = 0;
+  long long triangles = 0;  // submitted: the 3D view's and the interface's
+  int culled = 0;           // mesh instances and blob shadows in the frustum but hidden behind walls
 };
 
 class Renderer {
@@ -25,6 +27,12 @@ class Renderer {
   virtual void Render(const World& world, glm::ivec2 size) = 0;
   // The last rendered frame as a PNG file; false when it could not be written.
   virtual bool Screenshot(const std::string& file, glm::ivec2 size) = 0;
+  // Called once the frame is handed to the display. Keeps at most one frame queued in the driver:
+  // where a swap does not wait for the screen (an offscreen video driver, vsync off) a driver
+  // would otherwise queue frames, and the memory they hold, without end.
+  virtual void FrameDone() {}
+  // Lines drawn over the top-left corner of the view (the frame-time overlay); "" for none.
+  void SetOverlay(std::string text) { overlay_ = std::move(text); }
   const RenderStats& stats() const { return stats_; }
   // The 3D view may be drawn at a fraction of the window's resolution (0.25..1) and scaled up;
   // the user interface always draws at full resolution. Phones and software rasterisers trade
@@ -34,6 +42,7 @@ class Renderer {
 
  protected:
   RenderStats stats_;
+  std::string overlay_;
   float renderScale_ = 1.0f;
 };
 

@@ -19,9 +19,6 @@ namespace {
 
 using G = VariblesGlobal;
 
-// Switched off in this order before the wanted one goes on.
-constexpr const char* kFlags[] = {"die", "search", "idle", "attack", "walk"};
-
 }  // namespace
 
 // ---- creation -------------------------------------------------------------------------------
@@ -45,10 +42,10 @@ void Pursuer::ApplyGameMode() {
   NavMeshAgent* agent = navMeshAgent.Get();
   if (G::GameMode == G::kModeEasy) {
     AngleSee = profile_.angleEasy;
-    if (agent) agent->speed = profile_.speedEasy;
+    if (agent && profile_.speedEasy > 0.0f) agent->speed = profile_.speedEasy;
   } else if (G::GameMode == G::kModeHard) {
     AngleSee = profile_.angleHard;
-    if (agent) agent->speed = profile_.speedHard;
+    if (agent && profile_.speedHard > 0.0f) agent->speed = profile_.speedHard;
   }
 }
 
@@ -64,10 +61,11 @@ void Pursuer::SetAnimate(const std::string& AnimT) {
   if (AnimT == AnimT2) return;
   AnimT2 = AnimT;
   if (auto* animator = gameObject().GetComponentInChildren<Animator>()) {
-    for (const char* flag : kFlags) animator->SetBool(flag, false);
+    for (const char* flag : profile_.flags.all) animator->SetBool(flag, false);
     animator->SetBool(AnimT, true);
   }
-  if (AudioSource* steps = StepSound.Get()) steps->volume = AnimT == "walk" ? 1.0f : 0.0f;
+  const bool walking = AnimT == profile_.flags.walk || AnimT == profile_.flags.run;
+  if (AudioSource* steps = StepSound.Get()) steps->volume = walking ? 1.0f : 0.0f;
 }
 
 void Pursuer::TeleporteT(const glm::vec3& PosTeleport) {
@@ -95,9 +93,10 @@ void Pursuer::Update() {
     case kStateStunned: StunnedStep(); break;
     case kStateAttack: AttackStep(); break;
     case kStateKnockedDown: KnockedDownStep(); break;
-    default: break;
+    default: OtherStateStep(); break;
   }
   DetectStuck();
+  AfterFrame();
 }
 
 void Pursuer::LookForPlayer() {
@@ -110,18 +109,20 @@ void Pursuer::LookForPlayer() {
   *profile_.sightFlag = 1;
   TimerSee = 0.0f;
   TimerSearch = 0.0f;
-  if (distance <= kAttackRange && State != kStateAttack && State != kStateKnockedDown) {
+  const bool attacks = distance <= kAttackRange && State != kStateAttack && State != kStateKnockedDown;
+  if (attacks) {
     Log::Debug("pursuers: {} attacks", gameObject().name());
     State = kStateAttack;
   }
+  Sighted(attacks);
   Goal() = target;
 }
 
 // The cheap conditions first; the ray only when they all hold.
 bool Pursuer::SeesPlayer(const glm::vec3& own, const glm::vec3& player, float distance) const {
-  if (G::PlayerHide != 0 || State == kStateStunned || G::GameMode < G::kModeClassic) return false;
+  if (G::PlayerHide != 0 || Blind() || G::GameMode < G::kModeClassic) return false;
   if (distance > kLongestSight) return false;
-  if (!(SightAngle(transform().forward(), player - own) < AngleSee || distance <= kCloseRange))
+  if (!(SightAngle(transform().forward(), player - own) < AngleSee || distance <= profile_.closeRange))
     return false;
   const glm::vec3 up(0.0f, 1.0f, 0.0f);
   return RayReachesPlayerHead(own + up * kEyeHeight, player + up * kAimHeight, &gameObject());
@@ -130,20 +131,20 @@ bool Pursuer::SeesPlayer(const glm::vec3& own, const glm::vec3& player, float di
 void Pursuer::LoseSight() {
   if (*profile_.sightFlag != 1) return;
   TimerSee += Time::deltaTime();
-  if (TimerSee <= kLoseSightDelay) return;
+  if (TimerSee <= profile_.loseSightDelay) return;
   *profile_.sightFlag = 0;
   if (GameObject* player = Player.Get()) Goal() = player->transform().position();
 }
 
 void Pursuer::SearchStep() {
-  SetAnimate("search");
+  SetAnimate(profile_.flags.search);
   TimerSearch -= Time::deltaTime();
   if (TimerSearch <= 0.0f) EndSearch();
 }
 
 void Pursuer::StunnedStep() {
   TeleporteT(Position());
-  SetAnimate("die");
+  SetAnimate(profile_.flags.die);
   TimerDie -= Time::deltaTime();
   if (TimerDie <= 0.0f) State = kStateWalk;
 }
@@ -177,12 +178,16 @@ void Pursuer::KnockedDownStep() {
   if (TimerAttackOfftime <= 0.0f) Recover();
 }
 
-void Pursuer::Recover() {
-  G::tCanvasUpDown = 0;
-  G::PlayerHide = 0;
+void Pursuer::CountDeath() {
   G::Death += 1;
   if (GameObject* skull = Find("IcoSkullText"))
     if (auto* text = skull->GetComponent<Text>()) text->text = std::to_string(G::Death);
+}
+
+void Pursuer::Recover() {
+  G::tCanvasUpDown = 0;
+  G::PlayerHide = 0;
+  CountDeath();
   knockDown.PutBack();
   TimerAttackOfftime = kKnockedDownTime;
   G::tCanvasBlood = 0;
@@ -209,7 +214,7 @@ void Pursuer::RespawnPlayer() {
 void Pursuer::DetectStuck() {
   const glm::vec3 own = Position();
   if (glm::distance(PreviousPosition(), own) < kStuckStep && State == kStateWalk) {
-    SetAnimate("idle");
+    SetAnimate(profile_.flags.idle);
     TimerZastryala += Time::deltaTime();
     if (TimerZastryala > kStuckTimeout) {
       TimerZastryala = 0.0f;

@@ -72,21 +72,37 @@ class Pursuer : public Component {
   void Update() override;
   void OnTriggerEnter(GameObject& other) override;
 
-  // Switches exactly one animator flag on ("die", "search", "idle", "attack", "walk"), on the
-  // animator of the object or its children; the footsteps are heard only with "walk". Nothing
-  // happens when the flag is already the current one.
+  // Switches exactly one animator flag on (granny's and grandpa's "die", "search", "idle",
+  // "attack", "walk"; the dog's its own), on the animator of the object or its children; the
+  // footsteps are heard only while walking. Nothing happens when the flag is already the
+  // current one.
   void SetAnimate(const std::string& AnimT);
   // Puts the pursuer at the position with her agent at rest and without a path; a destination
   // set later moves her again.
   void TeleporteT(const glm::vec3& PosTeleport);
 
+  // The animator flags of a pursuer's states; SetAnimate switches all of `all` off, in that
+  // order, before the wanted one goes on, and the footsteps are heard with `walk` or `run`.
+  struct Flags {
+    const char* all[5] = {"die", "search", "idle", "attack", "walk"};
+    const char* walk = "walk";
+    const char* run = "walk";
+    const char* search = "search";
+    const char* idle = "idle";
+    const char* attack = "attack";
+    const char* die = "die";
+  };
+
   // What differs between the pursuers apart from their own steps.
   struct Profile {
-    int* sightFlag;  // VariblesGlobal::MaSee or PaSee
-    float angleHard, speedHard;  // game mode 2
+    int* sightFlag;  // VariblesGlobal::MaSee, PaSee or DogSee
+    float angleHard, speedHard;  // game mode 2; a speed of 0 leaves the agent's speed alone
     float angleEasy, speedEasy;  // game mode 3
     float stunTime;              // seconds
     int badEndNumber;            // which bad ending the hard mode plays
+    float closeRange = kCloseRange;
+    float loseSightDelay = kLoseSightDelay;
+    Flags flags = {};
   };
 
  protected:
@@ -105,6 +121,19 @@ class Pursuer : public Component {
   virtual void GiveUpGoal() = 0;
   // The draw for a laugh at the kick.
   virtual void Laugh() = 0;
+  // Whether the sight test fails whatever it would find (stunned; the dog also while eating).
+  virtual bool Blind() const { return State == kStateStunned; }
+  // A sighting, after the sight flag, the timers, the attack state and before the goal are set;
+  // `attacks`: it has just turned to the attack.
+  virtual void Sighted(bool /*attacks*/) {}
+  // The state step of a state beyond the shared five.
+  virtual void OtherStateStep() {}
+  // After the stuck detection, the last step of the frame.
+  virtual void AfterFrame() {}
+  // State 3; the kick when the wind-up is over.
+  virtual void AttackStep();
+  // The end of state 4.
+  virtual void Recover();
 
   // Creation steps: the scene, own footsteps and agent, the player.
   void LookUp();
@@ -112,6 +141,10 @@ class Pursuer : public Component {
   void ApplyGameMode();
   void SetDestination(const glm::vec3& goal);
   glm::vec3 Position() const;
+  // Recovery: the knocked-down player back at "SpawnPoint", the controller off meanwhile.
+  void RespawnPlayer();
+  // Recovery: the death count grows and the skull counter shows it.
+  void CountDeath();
 
   // Registered under each pursuer's own names: CameraGrandMA, CameraGrandMApos, CameraGrandMArot
   // and HumanMaPos for granny, their CameraGrandPA… and HumanPAPos counterparts for grandpa.
@@ -124,11 +157,8 @@ class Pursuer : public Component {
   void LoseSight();
   void SearchStep();
   void StunnedStep();
-  void AttackStep();
   void Kick();
   void KnockedDownStep();
-  void Recover();
-  void RespawnPlayer();
   void DetectStuck();
 
   Profile profile_;

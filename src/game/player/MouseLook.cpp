@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/platform/PlayerSettings.h"
 
 namespace mv::game {
 
@@ -65,7 +66,8 @@ glm::quat MouseLook::ClampRotationAroundXAxis(glm::quat q) const {
 
 void MouseLook::LookRotation(Transform& character, Transform* camera, float sensitivity, float dt) {
   const float yRot = LookAxis.x * sensitivity;
-  const float xRot = LookAxis.y * sensitivity;
+  // The player's "invert look": moving up looks down, as some pilots and pad players prefer.
+  const float xRot = LookAxis.y * sensitivity * (platform::Options::Get().invertLook ? -1.0f : 1.0f);
   m_CharacterTargetRot = m_CharacterTargetRot * glm::angleAxis(glm::radians(yRot), glm::vec3(0, 1, 0));
   m_CameraTargetRot = m_CameraTargetRot * glm::angleAxis(glm::radians(-xRot), glm::vec3(1, 0, 0));
   if (clampVerticalRotation) m_CameraTargetRot = ClampRotationAroundXAxis(m_CameraTargetRot);

@@ -1,5 +1,7 @@
 #include "game/state/GameLoad.h"
 
+#include <string_view>
+
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -34,13 +36,17 @@ constexpr const char* kDogVoice = "sound/soundDogVoice";
 
 void GameLoad::Requires(Needs& n) {
   n.Object("CameraFPS");
-  n.Object("textcode");
+  // Chapter 2 has no door code and of the scattered items only the wire cutters; the level
+  // start leaves the steps undone whose objects a scene lacks.
+  const bool chapter2 = n.scene() == "game2";
+  if (!chapter2) n.Object("textcode");
   for (const SpawnRow& row : kSpawns) {
+    if (chapter2 && std::string_view(row.tag) != "Kusachki") continue;
     n.Tag(row.tag);
     n.Object(row.item);
   }
   for (const char* icon : {"UI/icoGhost", "UI/icoDevil", "UI/IcoChick"}) n.Resource(icon);
-  if (n.scene() == "game2") {
+  if (chapter2) {
     n.Object("gm_meat");
     n.Object("DogGrandPa");
     n.Resource(kDogVoice);

@@ -14,9 +14,11 @@ namespace {
 std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits,
                          const std::vector<uint8_t>& data, uint32_t dataSizeField = UINT32_MAX) {
   std::vector<uint8_t> b;
+  b.reserve(44 + data.size());
   auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); };
   auto u16 = [&](uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
-  auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+  // Byte by byte: GCC 12 warns (-Wstringop-overflow) on a range insert into the empty vector.
+  auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(t[i])); };
   tag("RIFF"); u32(uint32_t(36 + data.size())); tag("WAVE");
   tag("fmt "); u32(16); u16(format); u16(channels); u32(rate);
   u32(rate * channels * bits / 8); u16(uint16_t(channels * bits / 8)); u16(bits);

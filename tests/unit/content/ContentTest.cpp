@@ -2,6 +2,7 @@
 // and a table of broken files that must stop the load with a message naming the place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -42,8 +43,11 @@ namespace fs = std::filesystem;
 class ContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("mv-content-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a '/' ("Case/3"): flattened, so the folder made here is
+    // the one removed at the end.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
+    root = fs::temp_directory_path() / ("mv-content-" + std::to_string(::getpid()) + "-" + test);
     fs::remove_all(root);
     fs::create_directories(root / "scenes");
     fs::create_directories(root / "resources/Props");
@@ -169,7 +173,53 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{R"({"name": "Room", "prefab": "Props/door", "children": [{"name": "handle", "positon": [0, 0, 0]}]})",
                "scenes/bad.json: Room/handle: unknown key \"positon\""},
         Broken{R"({"name": "Room", "components": [{"type": "Lock", "Spawns": ["../../etc/passwd"]}]})",
-               "unknown resource"}));
+               "unknown resource"},
+        // Numbers beyond a double, beyond a float, and coordinates no level has.
+        Broken{R"({"name": "Room", "components": [{"type": "Lock", "Speed": 1e400}]})",
+               "scenes/bad.json: line 1, column 72: Speed: 1e400 is beyond the range of a double"},
+        Broken{R"({"name": "Room", "components": [{"type": "Lock", "Speed": 1e300}]})",
+               "scenes/bad.json: Room: Lock.Speed: number out of range"},
+        Broken{R"({"name": "Room", "components": [{"type": "Lock", "Offset": [0, -1e39, 0]}]})",
+               "Room: Lock.Offset: number out of range"},
+        Broken{R"({"name": "Room", "position": [1e9, 0, 0]})", "scenes/bad.json: Room: position: 1000000000.0 is beyond"},
+        Broken{R"({"name": "Room", "scale": [1, 1e6, 1]})", "Room: scale: 1000000.0 is beyond"}));
+
+// Nesting has a limit well inside what the loader's recursion (and the JSON library's) takes;
+// a level as deep as any real one loads.
+TEST_F(ContentTest, DeepNestingIsRefusedNotACrash) {
+  auto nested = [](int levels) {
+    std::string s;
+    for (int i = 0; i < levels; ++i) s += R"({"name": "Room", "children": [)";
+    for (int i = 0; i < levels; ++i) s += "]}";
+    return R"({"objects": [)" + s + "]}";
+  };
+  Write("scenes/deep.json", nested(200));
+  world.LoadSceneNow("deep");
+  EXPECT_NE(world.Find("Room", false), nullptr);
+  world.Clear();
+  for (auto [levels, expected] : {std::pair{300, "children nested deeper than 256 levels"},
+                                  std::pair{12000, "scenes/bad.json: line 1, column"}}) {
+    Write("scenes/bad.json", nested(levels));
+    try {
+      world.LoadSceneNow("bad");
+      ADD_FAILURE() << levels << " levels loaded";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(world.Find("Room", false), nullptr);
+  }
+}
+
+// Sound and texture names from content stay inside their folders, as scene and prefab names do.
+TEST_F(ContentTest, SoundAndTextureNamesStayInsideTheContentFolder) {
+  EXPECT_EQ(content->SoundPath("Sound/step1"), root / "sounds/Sound/step1.wav");
+  EXPECT_EQ(content->TexturePath("ui/icon"), root / "textures/ui/icon.png");
+  for (const std::string& bad : std::vector<std::string>{"../../../../tmp/x", "/tmp/x", "a/../../x", "a//b", "a\\b", "",
+                                std::string("x\0y", 3)}) {
+    EXPECT_TRUE(content->SoundPath(bad).empty()) << bad;
+    EXPECT_TRUE(content->TexturePath(bad).empty()) << bad;
+  }
+}
 
 class Seeker : public Component {
   MV_COMPONENT(Seeker)

@@ -217,8 +217,11 @@ TEST_F(MenuLayout, EveryScreenFitsEveryLanguageAndShape) {
          if (GameObject* p = ShowUnderCanvas("UI/PanelDeath", "mPanelDead"))
            p->transform().Find("MainMenu")->gameObject().SetActive(true);
        }},
-      {"mode icons", "game2", "Canvas",
-       [](MenuLayout&) {
+      {"mode icons and the chapter title", "game2", "Canvas",
+       [](MenuLayout& t) {
+         // As the opening fly-over ends: the block gone, the title card up.
+         t.world.Find("PanelBlock", false)->SetActive(false);
+         ShowUnderCanvas("UI/Chapter2", "Chapter2");
          for (const char* icon : {"icoGhost", "icoDevil", "IcoChick"})
            ShowUnderCanvas(std::string("UI/") + icon, icon);
        }},

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "../physics/PhysicsFixture.h"
+#include "engine/content/ContentError.h"
+#include "engine/nav/NavBuild.h"
 #include "engine/nav/NavCache.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavTiles.h"
@@ -74,6 +76,25 @@ TEST_F(NavTest, DoorwaysStayWalkableAndWallsDoNot) {
   EXPECT_LT(Length(corners), 8.5f) << "straight through the doorway";
   ASSERT_TRUE(NavMesh::CalculatePath({-4, 0, 8}, {4, 0, 8}, corners));
   EXPECT_GT(Length(corners), 16.0f) << "round through the doorway, not through the wall";
+}
+
+// Geometry far out or not a number is broken content naming its collider, never an absurd tile
+// grid (a box at x = 1e9 once made the bake throw std::length_error).
+TEST_F(NavTest, FarGeometryIsAContentErrorNamingTheCollider) {
+  for (float x : {1e9f, 2e5f}) {
+    world.Clear();
+    Floor(10.0f);
+    Box("Crate", {x, 0.5f, 0}, {1, 1, 1});
+    try {
+      Nav().Bake();
+      ADD_FAILURE() << "baked a box at x = " << x;
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(": Crate: BoxCollider: reaches x"), std::string::npos) << e.what();
+    }
+  }
+  std::vector<glm::vec3> far;
+  for (float x : {0.0f, 1e9f}) far.insert(far.end(), {{x, 0, 0}, {x + 1, 0, 0}, {x, 0, 1}});
+  EXPECT_TRUE(BuildNavMeshData(far, {}, 0, {}).empty()) << "too large for one navmesh, no throw";
 }
 
 TEST_F(NavTest, TheBakeIsCachedByGeometryAndSurvivesABrokenCache) {
@@ -314,16 +335,17 @@ TEST_F(NavTest, AnAgentRestingAtAShutGateGoesOnOnceItOpens) {
   EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)), 0.1f) << "through the opened gate";
 }
 
-TEST_F(NavTest, ADestinationGivenBeforeTheBakeIsWalkedOnceTheMeshIsThere) {
+// Cutscene walkers are sent off when the scene is created, before its navmesh is baked.
+TEST_F(NavTest, AnAgentSentBeforeTheBakeSetsOffOnceTheMeshExists) {
   Floor(10.0f);
   GameObject* g = Agent({0, 0, 0});
   auto* agent = g->GetComponent<NavMeshAgent>();
-  EXPECT_FALSE(agent->SetDestination({4, 0, 0})) << "no mesh yet";
+  EXPECT_FALSE(agent->SetDestination({5, 0, 0}));
   GameObject* idle = Agent({-3, 0, 2});
   Nav().Bake();
   Steps(200);
-  EXPECT_NEAR(g->transform().position().x, 4.0f, 0.05f);
-  EXPECT_EQ(idle->transform().position(), glm::vec3(-3, 0, 2)) << "an agent never sent stays put";
+  EXPECT_NEAR(g->transform().position().x, 5.0f, 0.05f);
+  EXPECT_EQ(idle->transform().position(), glm::vec3(-3, 0, 2)) << "an agent never sent anywhere stays put";
 }
 
 TEST_F(NavTest, WritingTheDestinationFieldSendsTheAgent) {

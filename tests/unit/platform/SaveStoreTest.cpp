@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
 #include <charconv>
 #include <limits>
+#include <set>
 
 #include "engine/platform/SaveStore.h"
 #include "unit/platform/TempDir.h"
@@ -187,6 +191,83 @@ TEST_F(SaveStoreTest, DamagedLinesAreSkipped) {
   ASSERT_TRUE(w.Commit());
   EXPECT_EQ(ReadFile(dir.path() / "save.txt"),
             "Sensitivity\tfloat\t0.9\nRaw\ttext\tabc\nLast\tint\t3\nLevel\tint\t0\n");
+}
+
+TEST_F(SaveStoreTest, CrLfLineEndsReadAndRawNulLinesAreDropped) {
+  WriteFile(dir.path() / "save.txt",
+            "Sensitivity\tfloat\t0.7\r\nLevel\tint\t2\r\n" + std::string("Bad\tint\t1\0\n", 11) +
+                std::string("\0Achievement1\tint\t1\n", 20) + "Achievement2\tint\t1\r");
+  EXPECT_EQ(Text("Sensitivity"), "0.7");
+  EXPECT_EQ(Text("Level"), "2");
+  EXPECT_EQ(Text("Achievement2"), "1");
+  EXPECT_EQ(Text("Bad"), "<missing>");
+  EXPECT_EQ(Text("Achievement1"), "<missing>");
+  SaveWriter w = SaveStore::OpenWriter("save.txt");
+  ASSERT_TRUE(w.Commit());
+  EXPECT_EQ(ReadFile(dir.path() / "save.txt"),
+            "Sensitivity\tfloat\t0.7\nLevel\tint\t2\nAchievement2\tint\t1\n");
+}
+
+// A save that exists but cannot be read is never replaced by one written without it: the
+// store blocks it for the run, and a new data folder starts over.
+TEST_F(SaveStoreTest, UnreadableFileIsKeptAndNeverWritten) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path&);
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"mode 000",
+       [](const fs::path& p) {
+         WriteFile(p, "Level\tint\t2\n");
+         fs::permissions(p, fs::perms::none);
+       }},
+  };
+  for (const Case& c : cases) {
+    if (std::string(c.what) == "mode 000" && ::geteuid() == 0) continue;  // root reads anything
+    ScopedDataDir fresh;
+    const fs::path file = fresh.path() / "save.txt";
+    c.make(file);
+    EXPECT_FALSE(SaveStore::OpenReader("save.txt")) << c.what;
+    EXPECT_TRUE(SaveStore::Blocked("save.txt")) << c.what;
+    SaveWriter w = SaveStore::OpenWriter("save.txt");
+    w.WriteInt("Level", 0);
+    EXPECT_FALSE(w.Commit()) << c.what;
+    EXPECT_NE(SaveStore::LastError().find(file.string()), std::string::npos)
+        << c.what << ": " << SaveStore::LastError();
+    EXPECT_EQ(std::distance(fs::directory_iterator(fresh.path()), {}), 1) << c.what;
+    std::error_code ec;
+    fs::permissions(file, fs::perms::owner_all, ec);
+    if (fs::is_regular_file(file)) {
+      EXPECT_EQ(ReadFile(file), "Level\tint\t2\n") << c.what;
+    }
+  }
+  EXPECT_FALSE(SaveStore::Blocked("save.txt"));  // the folder changed back
+}
+
+TEST_F(SaveStoreTest, StaleTemporaryFilesAreRemovedAtFirstUse) {
+  for (const char* name : {".save.txt.AbC123", ".save.txt.zz9_Q.", "other.txt", ".save.txt.toolong",
+                           ".other.txt.AbC123"})
+    WriteFile(dir.path() / name, "x");
+  WriteSix(0.4f, 1, 0);
+  std::set<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"save.txt", "other.txt", ".save.txt.toolong",
+                                         ".other.txt.AbC123"}));
+}
+
+// Only the first MiB is read, line by line: a huge file costs no huge memory and its first
+// keys still load.
+TEST_F(SaveStoreTest, HugeFileIsReadOnlyInPart) {
+  std::string text = "Level\tint\t2\n" + std::string(3 << 20, 'x') + "\n";
+  for (int i = 0; i < 1000; ++i) text += "Filler\ttext\t" + std::string(2000, 'y') + "\n";
+  text += "Last\tint\t1\n";
+  WriteFile(dir.path() / "save.txt", text);
+  EXPECT_EQ(Text("Level"), "2");
+  EXPECT_EQ(Text("Last"), "<missing>");
 }
 
 TEST_F(SaveStoreTest, FileNamesCannotLeaveTheDataFolder) {

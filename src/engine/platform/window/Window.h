@@ -1,5 +1,5 @@
 // Window: the game's SDL2 window with its OpenGL context (3.3 core), resizable, 1280x720 by
-// default; F11 toggles desktop full screen. Platform events go to InputFeed, which turns them into
+// default; F11 toggles desktop full screen, F3 the frame-time overlay. Platform events go to InputFeed, which turns them into
 // the user interface's input state.
 #pragma once
 
@@ -32,6 +32,10 @@ class Window {
   glm::ivec2 DrawableSize() const;
   void SwapBuffers();
   void ToggleFullscreen();
+  // The display's refresh rate in frames per second, 60 when the display does not say.
+  int RefreshRate() const;
+  // Whether the player asked for the frame-time overlay (F3 switches it).
+  bool statsOverlay() const { return statsOverlay_; }
   // Hands pending events to the input feed and updates the input state for a frame of `dt`
   // seconds; false once the player closed the window.
   bool PumpEvents(float dt);
@@ -41,6 +45,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   InputFeed input_;
+  bool statsOverlay_ = false;
 };
 
 }  // namespace mv::platform

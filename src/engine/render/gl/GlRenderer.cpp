@@ -6,6 +6,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -21,6 +23,7 @@
 #include "engine/render/LightGrid.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -35,12 +38,22 @@ namespace mv {
 namespace {
 
 constexpr int kMaxLights = 8;
+// Boxes whose two larger sides are at least this long (metres) hide what is behind them.
+constexpr float kOccluderSize = 0.7f;
 
+// The normal matrix travels with the instance: a software rasteriser runs the vertex shader on
+// the thread that draws, and inverting the model matrix there, for every vertex, cost more than
+// all the rest of the vertex shader.
 struct Instance {
   glm::mat4 model;
   glm::vec4 color;
   glm::vec4 params;  // emission, uv scale x, uv scale y, unused
+  glm::mat3 normal;  // inverse transpose of the model's upper 3x3
 };
+
+Instance MakeInstance(const glm::mat4& model, const glm::vec4& color, const glm::vec4& params) {
+  return {model, color, params, glm::transpose(glm::inverse(glm::mat3(model)))};
+}
 
 struct TextVertex {
   glm::vec3 position;
@@ -70,6 +83,10 @@ struct BatchKey {
 struct Batch {
   std::vector<Instance> instances;
   std::vector<float> distances;  // sort keys, one per instance
+  void Clear() {
+    instances.clear();
+    distances.clear();
+  }
 };
 
 using Batches = std::map<BatchKey, Batch>;
@@ -91,6 +108,7 @@ void SortByDistance(Batch& b) {
 std::vector<Batches::value_type*> DrawOrder(Batches& batches, bool frontToBack) {
   std::vector<Batches::value_type*> order;
   for (auto& entry : batches) {
+    if (entry.second.instances.empty()) continue;  // batches are kept from frame to frame
     if (frontToBack) SortByDistance(entry.second);
     order.push_back(&entry);
   }
@@ -178,6 +196,7 @@ class GlRenderer final : public Renderer {
   ~GlRenderer() override;
   void Render(const World& world, glm::ivec2 size) override;
   bool Screenshot(const std::string& file, glm::ivec2 size) override;
+  void FrameDone() override;
 
  private:
   void Init();
@@ -185,7 +204,19 @@ class GlRenderer final : public Renderer {
   void PrepareTarget(glm::ivec2 size);
   void DrawScene(const World& world, const Camera& camera, glm::ivec2 size);
   GpuMesh* MeshFor(const MeshKey& key);
-  void Collect(const World& world, const Camera& camera, const Frustum& frustum);
+  void Collect(const World& world, const Camera& camera, const Frustum& frustum, const glm::mat4& vp,
+               float aspect);
+  // A mesh instance (or, without a renderer, a blob shadow) inside the frustum, before the
+  // occlusion test.
+  struct Candidate {
+    const MeshRenderer* renderer;
+    const MeshData* data;
+    Instance instance;
+    float distance;
+  };
+  void AddCandidate(const MeshRenderer* r, const MeshData* data, const Instance& instance, float distance) {
+    candidates_.push_back({r, data, instance, distance});
+  }
   void CollectLights(const glm::vec3& eye);
   void AddTextMesh(const TextMesh& text);
   void SetSceneUniforms(const gl::Shader& s, const glm::mat4& viewProjection, const glm::vec3& eye);
@@ -206,6 +237,9 @@ class GlRenderer final : public Renderer {
 
   // Per frame.
   Batches opaque_, transparent_;
+  std::vector<Candidate> candidates_;
+  OcclusionBuffer occlusion_;
+  bool cullHidden_ = std::getenv("MV_NO_OCCLUSION") == nullptr;
   std::vector<Instance> blobs_;
   std::vector<TextVertex> text_vertices_;
   std::vector<const Light*> lights_;
@@ -213,9 +247,11 @@ class GlRenderer final : public Renderer {
   const RenderSettings* settings_ = nullptr;
   GLuint targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
   glm::ivec2 targetSize_{0, 0};
+  GLsync lastFrame_ = nullptr;
 };
 
 GlRenderer::~GlRenderer() {
+  if (lastFrame_) glDeleteSync(lastFrame_);
   for (auto& [name, m] : meshes_) Release(m);
   if (blobDisc_.vao) Release(blobDisc_);
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
@@ -286,13 +322,27 @@ GpuMesh* GlRenderer::MeshFor(const MeshKey& key) {
   return &m;
 }
 
-void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum& frustum) {
-  opaque_.clear();
-  transparent_.clear();
+// Large opaque boxes hide what is behind them: walls, floors, ceilings, doors. Small ones (a
+// drawer, a plank) would cost the occlusion buffer more than they save.
+bool IsOccluder(const MeshRenderer& r, const MeshData& data, const glm::mat4& model) {
+  if (r.mesh != "cube" || r.color.a < 0.999f) return false;
+  const glm::vec3 extent = data.boundsMax - data.boundsMin;
+  float size[3] = {glm::length(model[0]) * extent.x, glm::length(model[1]) * extent.y,
+                   glm::length(model[2]) * extent.z};
+  std::sort(size, size + 3);
+  return size[1] >= kOccluderSize;
+}
+
+void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum& frustum, const glm::mat4& vp,
+                         float aspect) {
+  for (auto& [key, batch] : opaque_) batch.Clear();
+  for (auto& [key, batch] : transparent_) batch.Clear();
+  candidates_.clear();
   blobs_.clear();
   text_vertices_.clear();
   lights_.clear();
   settings_ = nullptr;
+  occlusion_.Begin(vp, aspect);
   const glm::vec3 eye = camera.transform().position();
   world.ForEach([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
@@ -321,22 +371,25 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
           const glm::vec2 reach = glm::vec2(hi.x - lo.x, hi.z - lo.z) * 0.525f;
           const glm::vec3 at((lo.x + hi.x) * 0.5f, lo.y + 0.01f, (lo.z + hi.z) * 0.5f);
           if (frustum.Sees(at, std::max(reach.x, reach.y)))
-            blobs_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(reach.x, 1.0f, reach.y)),
-                              {0, 0, 0, 0.55f}, {0, 1, 1, 0}});
+            AddCandidate(nullptr, nullptr,
+                         MakeInstance(glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(reach.x, 1.0f, reach.y)),
+                                      {0, 0, 0, 0.55f}, {0, 1, 1, 0}),
+                         0.0f);
         }
         if (!frustum.Sees(centre, radius)) continue;
-        Instance inst{model, r->color, {r->emission, r->textureScale.x, r->textureScale.y, 0.0f}};
-        auto& target = r->color.a < 0.999f ? transparent_ : opaque_;
-        Batch& batch = target[{{r->mesh, LightCellsFor(r->mesh, *data, model)}, r->texture}];
-        batch.instances.push_back(inst);
-        batch.distances.push_back(glm::distance(centre, eye) + radius);
+        if (IsOccluder(*r, *data, model)) occlusion_.AddOccluder(model, data->boundsMin, data->boundsMax);
+        AddCandidate(r, data,
+                     MakeInstance(model, r->color, {r->emission, r->textureScale.x, r->textureScale.y, 0.0f}),
+                     glm::distance(centre, eye) + radius);
       } else if (auto* l = dynamic_cast<Light*>(comp)) {
         lights_.push_back(l);
       } else if (auto* b = dynamic_cast<BlobShadow*>(comp)) {
         const glm::vec3 p = o.transform().position() + glm::vec3(0.0f, 0.015f, 0.0f);
         if (frustum.Sees(p, b->radius))
-          blobs_.push_back({glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(b->radius)),
-                            {0, 0, 0, b->strength}, {0, 1, 1, 0}});
+          AddCandidate(nullptr, nullptr,
+                       MakeInstance(glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(b->radius)),
+                                    {0, 0, 0, b->strength}, {0, 1, 1, 0}),
+                       0.0f);
       } else if (auto* t = dynamic_cast<TextMesh*>(comp)) {
         AddTextMesh(*t);
       } else if (!settings_) {
@@ -344,6 +397,27 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
       }
     }
   });
+  occlusion_.Finish();
+  // In the order they were found, so batches and their instances keep the order they always had.
+  const glm::vec3 blobMin(-1.0f, 0.0f, -1.0f), blobMax(1.0f, 0.0f, 1.0f);
+  for (const Candidate& c : candidates_) {
+    if (!c.renderer) {
+      if (!cullHidden_ || occlusion_.Visible(c.instance.model, blobMin, blobMax))
+        blobs_.push_back(c.instance);
+      else
+        ++stats_.culled;
+      continue;
+    }
+    if (cullHidden_ && !occlusion_.Visible(c.instance.model, c.data->boundsMin, c.data->boundsMax)) {
+      ++stats_.culled;
+      continue;
+    }
+    const MeshRenderer& r = *c.renderer;
+    auto& target = r.color.a < 0.999f ? transparent_ : opaque_;
+    Batch& batch = target[{{r.mesh, LightCellsFor(r.mesh, *c.data, c.instance.model)}, r.texture}];
+    batch.instances.push_back(c.instance);
+    batch.distances.push_back(c.distance);
+  }
   CollectLights(eye);
 }
 
@@ -445,10 +519,17 @@ void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& insta
   glEnableVertexAttribArray(8);
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offsetof(Instance, params));
   glVertexAttribDivisor(8, 1);
+  for (int i = 0; i < 3; ++i) {
+    glEnableVertexAttribArray(GLuint(9 + i));
+    glVertexAttribPointer(GLuint(9 + i), 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          (void*)(offsetof(Instance, normal) + sizeof(glm::vec3) * size_t(i)));
+    glVertexAttribDivisor(GLuint(9 + i), 1);
+  }
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                           GLsizei(instances.size()));
   ++stats_.drawCalls;
   stats_.instances += int(instances.size());
+  stats_.triangles += (long long)(mesh.indexCount / 3) * (long long)instances.size();
 }
 
 void GlRenderer::DrawBatches(Batches& batches, bool frontToBack, const glm::mat4& vp, const glm::vec3& eye) {
@@ -488,14 +569,24 @@ void GlRenderer::Render(const World& world, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   glViewport(0, 0, size.x, size.y);
-  ui_.Draw(world, size, textures_, stats_);
+  ui_.Draw(world, size, textures_, stats_, overlay_);
+}
+
+void GlRenderer::FrameDone() {
+  // Wait for the frame before this one, so the driver never holds more than one frame ahead.
+  if (lastFrame_) {
+    glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(1000000000));
+    glDeleteSync(lastFrame_);
+  }
+  lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
 }
 
 void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
   const glm::mat4 vp = camera.ProjectionMatrix(float(size.x) / float(std::max(size.y, 1))) * camera.ViewMatrix();
   const glm::vec3 eye = camera.transform().position();
-  Collect(world, camera, Frustum(vp));
+  Collect(world, camera, Frustum(vp), vp, float(size.x) / float(std::max(size.y, 1)));
   const RenderSettings defaults;
   const glm::vec4 fog = settings_ ? settings_->fogColor : defaults.fogColor;
   glClearColor(fog.r, fog.g, fog.b, 1.0f);
@@ -534,6 +625,7 @@ void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(text_vertices_.size()));
     ++stats_.drawCalls;
+    stats_.triangles += (long long)(text_vertices_.size() / 3);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -3,8 +3,8 @@
 
 namespace mv::gl::shaders {
 
-// Instanced meshes: per-vertex position, normal, uv; per-instance model matrix, colour and
-// (emission, uv scale x, uv scale y, unused).
+// Instanced meshes: per-vertex position, normal, uv; per-instance model matrix, colour,
+// (emission, uv scale x, uv scale y, unused) and the normal matrix.
 //
 // Lighting is computed here, per vertex: moonlight, LIGHTS point/spot lights with a smooth range
 // falloff, hemispheric ambient and emission, then exponential-squared fog. A software rasteriser
@@ -34,6 +34,9 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aParams;
+layout(location = 9) in vec3 aNormal0;
+layout(location = 10) in vec3 aNormal1;
+layout(location = 11) in vec3 aNormal2;
 uniform mat4 uViewProjection;
 uniform vec3 uCamera;
 uniform vec3 uAmbient;
@@ -55,7 +58,7 @@ out vec3 vFog;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
+  vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
   vec3 light = uAmbient * (0.7 + 0.3 * n.y) + uMoonColor * max(dot(n, -uMoonDirection), 0.0) + aParams.x;
 #if LIGHTS > 0
   for (int i = 0; i < LIGHTS; ++i) {

@@ -51,7 +51,8 @@ GLuint Textures::Load(const std::string& name, bool mipmaps, std::map<std::strin
   GLuint t = White();
   ImageRgba image;
   Content* content = Content::Current();
-  if (content && LoadPng(content->root() / "textures" / (name + ".png"), image))
+  const std::filesystem::path file = content ? content->TexturePath(name) : std::filesystem::path();
+  if (!file.empty() && LoadPng(file, image))
     t = Upload(image.width, image.height, image.pixels.data(), mipmaps);
   else
     Log::Debug("render: no texture \"{}\"", name);

@@ -31,7 +31,8 @@ void UiPass::Init() {
   glBindVertexArray(0);
 }
 
-void UiPass::Draw(const World& world, glm::ivec2 size, Textures& textures, RenderStats& stats) {
+void UiPass::Draw(const World& world, glm::ivec2 size, Textures& textures, RenderStats& stats,
+                  const std::string& overlay) {
   if (!vao_) Init();
   stats_ = &stats;
   glDisable(GL_DEPTH_TEST);
@@ -46,9 +47,22 @@ void UiPass::Draw(const World& world, glm::ivec2 size, Textures& textures, Rende
   for (GameObject* root : world.Roots())
     if (root->GetComponent<Canvas>() && root->activeInHierarchy())
       Element(*root, glm::vec2(0.0f), textures);
+  if (!overlay.empty()) Overlay(overlay, textures);
   Flush();
   glBindVertexArray(0);
   glDisable(GL_BLEND);
+}
+
+void UiPass::Overlay(const std::string& text, Textures& textures) {
+  // Screen pixels, not canvas units: the figures stay readable and small on any window.
+  constexpr float kSize = 18.0f, kMargin = 8.0f;
+  const TextBlock block = LayoutText(text, kSize, 0.0f, HAlign::Left);
+  const glm::vec2 origin(kMargin * 2.0f);
+  Quad(glm::vec2(kMargin), origin + block.size + kMargin, {0, 0}, {1, 1}, {0.0f, 0.0f, 0.0f, 0.6f},
+       textures.White());
+  const GLuint atlas = textures.FontAtlas();
+  for (const GlyphQuad& q : block.quads)
+    Quad(origin + q.min, origin + q.max, q.uvMin, q.uvMax, {1.0f, 1.0f, 0.85f, 1.0f}, atlas);
 }
 
 void UiPass::Element(GameObject& o, glm::vec2 knobShift, Textures& textures) {
@@ -102,6 +116,7 @@ void UiPass::Flush() {
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
   ++stats_->drawCalls;
+  stats_->triangles += (long long)(vertices_.size() / 3);
   vertices_.clear();
 }
 

@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -20,7 +21,9 @@ namespace mv::gl {
 class UiPass {
  public:
   ~UiPass();
-  void Draw(const World& world, glm::ivec2 size, Textures& textures, RenderStats& stats);
+  // The interface, then `overlay` (lines of text on a dark panel at the top-left; "" for none).
+  void Draw(const World& world, glm::ivec2 size, Textures& textures, RenderStats& stats,
+            const std::string& overlay = {});
 
  private:
   struct UiVertex {
@@ -29,6 +32,7 @@ class UiPass {
     glm::vec4 color;
   };
   void Init();
+  void Overlay(const std::string& text, Textures& textures);
   void Element(GameObject& o, glm::vec2 knobShift, Textures& textures);
   void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
             GLuint texture);

@@ -40,10 +40,14 @@ BLOOD = [0.66, 0.07, 0.05, 1]
 # navmesh gates: the navmesh round them is closed while they stand and opens once they are
 # broken, taken apart or opened, so paths (the pursuers', and the scripts' walk) lead through
 # them then and not before. The board laid over the hole in the floor is baked in although it
-# starts hidden; the way across opens once it is laid. The front door stays out of the bake
-# like every door: granny's patrol takes her out to the pumpkins through it.
+# starts hidden; the way across opens once it is laid. The keypad front door is a gate too: the
+# pursuers never open it, so it shuts their way while it is shut. Doors they open by walking
+# into them stay out of the bake, as the leaf does not stand in their way. Granny's own back
+# door is open to the pursuers' paths only: her way out to the pumpkins, which no other path
+# (the scripts' walk) takes, as the player has no key to it.
 NAV_GATE = {"type": "BoxCollider", "navGate": True}
 NAV_LATER = {"type": "BoxCollider", "navWhenHidden": True}
+NAV_AGENTS_ONLY = {"type": "BoxCollider", "navAgentsOnly": True}
 
 
 def door(name, lock=None, heavy=True, angle=None):
@@ -84,7 +88,8 @@ BEHAVIOURS = {
     "doorMainRoom": door("doorMainRoom"), "doorStoreroom": door("doorStoreroom"),
     "doorCellar": door("doorCellar", "KeyDark", heavy=False),
     "doorBarn": door("doorBarn", "KeyGreen", heavy=False, angle=90.0),
-    "doorFront": one("DoorCode", Angle=DOOR_SWING["doorFront"]), "doorSafe": [NAV_GATE] + one("DoorSafe", Angle=-90.0),
+    "doorFront": [NAV_GATE] + one("DoorCode", Angle=DOOR_SWING["doorFront"]),
+    "doorGranny": [NAV_AGENTS_ONLY] + one("DoorGranny", Angle=DOOR_SWING["doorGranny"], typeGO="door"), "doorSafe": [NAV_GATE] + one("DoorSafe", Angle=-90.0),
     "grateToolRoom": [NAV_GATE] + one("DoorReshetka", Angle=-90.0), "hatchKitchen": one("DoorV2", Angle=100.0),
     **{f"CODE{d}": one("CODE", NameB=str(d)) for d in range(10)},
     "RedCabel": one("RedCabel"),

@@ -71,9 +71,14 @@ DOORS = [
     ("doorStoreroom", "Level/DoorLeaf", "z", HALL_X1, 11.4, 12.7, 0.0, "hi", 1),
     ("doorFront", "Level/DoorFront", "x", Z0, 6.55, 7.85, 0.0, "lo", 1),
     ("doorCellar", "Level/DoorPlank", "x", MID_Z, 3.0, 4.3, CELLAR_Y, "lo", -1),
+    # Granny's back door from the main room out to the east yard, between the fireplace and her
+    # bench: her way out that does not pass the keypad door.
+    ("doorGranny", "Level/DoorLeaf", "z", X1, 4.5, 5.8, 0.0, "lo", 1),
 ]
 DOOR_SWING = {"doorBedroom": -175.0, "doorKitchen": -175.0, "doorMainRoom": -175.0,
-              "doorStoreroom": -90.0, "doorFront": -90.0, "doorCellar": 90.0}
+              "doorStoreroom": -90.0, "doorFront": -90.0, "doorCellar": 90.0,
+              # out into the yard, flat against the siding
+              "doorGranny": 175.0}
 
 WINDOWS = [
     ("winBedroomW", "z", X0, 1.0, 2.2, 0.95, 2.1),
@@ -82,7 +87,7 @@ WINDOWS = [
     ("winKitchenW", "z", X0, 7.0, 8.2, 0.95, 2.1),
     ("winMainS1", "x", Z0, 9.8, 11.0, 0.95, 2.1),
     ("winMainS2", "x", Z0, 12.6, 13.8, 0.95, 2.1),
-    ("winMainE", "z", X1, 5.0, 6.0, 0.95, 2.1),
+    ("winMainE", "z", X1, 0.9, 1.9, 0.95, 2.1),
     ("winStoreE", "z", X1, 10.4, 11.2, 1.4, 2.0),
 ]
 
@@ -396,6 +401,8 @@ def porch():
     deck = Surface((0.4, 0.3, 0.22), "lvl_planks", 1.2)
     g.extend(slab("porchDeck", 4.8, 9.8, -2.6, -0.16, GROUND_Y, 0.0, deck))
     g.extend(slab("porchStep", 6.0, 8.6, -3.0, -2.6, GROUND_Y, -0.12, deck))
+    # The stoop before granny's back door.
+    g.extend(slab("backStoop", X1 + 0.12, X1 + 1.3, 4.2, 6.1, GROUND_Y, -0.1, deck))
     for x in (4.95, 9.65):
         g.child(box("porchPost", (x, 1.35, -2.45), (0.14, 2.7, 0.14), (0.6, 0.55, 0.46)))
     g.child(box("porchRoof", (7.3, 2.82, -1.3), (5.4, 0.1, 2.8), ROOF.color, ROOF.texture, 1.0,

@@ -61,15 +61,18 @@ def player_start():
 
 
 def pursuers():
-    """Granny by her bench in the main room, grandpa at his post by the barn door (the marker
+    """Granny at home in her garden east of the house, grandpa at his post by the barn (the marker
     "PosGrandPA" that he reads and removes), and the opening's walker in the bedroom. The
     pursuers are their prefabs: everything their behaviours look up here (patrol points,
     "SpawnPoint", "PosGrandPA", the skull counter, their knock-down cameras) is level content or
     comes with the prefab. The walker is a granny figure without pursuit, standing over the
     player in front of his eyes at the start: the opening walk (behaviours.py) takes her on her
     agent out of the bedroom to her bench and removes her there."""
-    return [Node("GrandMA", (13.0, 0.0, 5.2), (0, 200, 0), prefab="Adversaries/GrandMA"),
-            Node("GrandPA", (18.5, house.GROUND_Y, -10.3), (0, 180, 0), prefab="Adversaries/GrandPA"),
+    # Granny's home, where a knock-down puts her back, lies outside and out of sight of the
+    # bedroom's "SpawnPoint", some 25 m of walk away through her back door: a player caught at
+    # the bedroom door has the time to hide in the wardrobe or leave the room.
+    return [Node("GrandMA", yard.GRANNY_HOME, (0, -110, 0), prefab="Adversaries/GrandMA"),
+            Node("GrandPA", (18.5, house.GROUND_Y, -7.5), (0, 0, 0), prefab="Adversaries/GrandPA"),
             Node("PromoWalker", (1.5, 0.0, 2.6), (0, 75, 0)).add(
                 {"type": "ProceduralRig", "kind": "granny"}, {"type": "Animator", "controller": "human"})]
 

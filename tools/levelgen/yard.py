@@ -82,6 +82,31 @@ def fence():
     return g
 
 
+# Granny's home: her garden east of the house, behind her back door.
+GRANNY_HOME = (28.0, GROUND_Y, 11.5)
+
+
+def granny_garden():
+    """Granny's garden: cabbage beds, her bench and a washing line, where she is at home."""
+    d = []
+    hx, _, hz = GRANNY_HOME
+    for k in range(3):
+        z = hz + 1.6 - k * 1.6
+        d.append(part("gardenBed", "cube", (hx + 3.2, GROUND_Y + 0.02, z), (3.0, 0.04, 0.9), (0.2, 0.15, 0.11),
+                      texture="lvl_dirt", tile=(1.5, 0.5)))
+        for j in range(4):
+            x = hx + 2.0 + j * 0.8 + rng.uniform(-0.1, 0.1)
+            d.append(part("cabbage", "sphere", (x, GROUND_Y + 0.15, z), (0.34, 0.26, 0.34), (0.32, 0.5, 0.22)))
+    d.append(props.bench("grannyBench", (hx, GROUND_Y, hz + 2.6), 180, 1.6, props.WOOD_DARK))
+    for z in (hz - 2.5, hz + 3.5):
+        d.append(box("linePost", (hx - 2.5, GROUND_Y + 1.1, z), (0.1, 2.2, 0.1), (0.35, 0.3, 0.25)))
+    d.append(part("washingLine", "cube", (hx - 2.5, GROUND_Y + 2.05, hz + 0.5), (0.015, 0.015, 6.0), (0.8, 0.8, 0.75)))
+    for k, (z, c) in enumerate(((hz - 1.0, (0.75, 0.7, 0.62)), (hz + 0.4, (0.45, 0.15, 0.15)),
+                                (hz + 1.8, (0.3, 0.35, 0.5)))):
+        d.append(part("laundry", "cube", (hx - 2.5, GROUND_Y + 1.65, z), (0.02, 0.8, 0.9), c))
+    return d, []
+
+
 def pumpkin_patch():
     """Rows of pumpkins in a dark bed, a scarecrow, and granny's patrol pumpkin in the middle."""
     d, g = [], []
@@ -165,28 +190,46 @@ def shed():
     return d, g
 
 
+# Grandpa's post: a shut booth, its door to the east, away from the house and the barn.
+POST = (16.5, 20.5, -9.5, -6.0)
+POST_DOOR = (-8.9, -7.6)
+
+
 def watch_post():
-    """Grandpa's post: a lean-to with two monitors, from where his cameras watch the yard and
-    the barn door. PosGrandPA is where he stands."""
+    """Grandpa's post: a booth with two monitors, from where his cameras watch the yard and the
+    barn door. Its walls keep him from seeing the yard himself: he stands facing the monitors,
+    and through the booth's door, open to the east, he sees only the empty side of the yard.
+    PosGrandPA is where he stands."""
     d, g = [], []
-    x0, x1, z0, z1 = 16.5, 20.5, -9.5, -6.0
+    x0, x1, z0, z1 = POST
     grp = Node("watchPost")
     for x in (x0, x1):
         for z in (z0, z1):
             grp.child(box("postLeg", (x, GROUND_Y + 1.25, z), (0.14, 2.5, 0.14), (0.35, 0.3, 0.25)))
     grp.child(box("postRoof", ((x0 + x1) / 2, GROUND_Y + 2.6, (z0 + z1) / 2), (x1 - x0 + 0.5, 0.1, z1 - z0 + 0.5),
                   (0.24, 0.22, 0.2), "lvl_shingles", 1.0, collider=False, rot=(8, 0, 0)))
-    grp.child(box("postBackWall", ((x0 + x1) / 2, GROUND_Y + 1.2, z1), (x1 - x0, 2.4, 0.08), (0.3, 0.26, 0.22),
+    boards = (0.3, 0.26, 0.22)
+    grp.child(box("postBackWall", ((x0 + x1) / 2, GROUND_Y + 1.2, z1), (x1 - x0, 2.4, 0.08), boards,
                   "lvl_boards", 1.2))
+    grp.child(box("postFrontWall", ((x0 + x1) / 2, GROUND_Y + 1.2, z0), (x1 - x0, 2.4, 0.08), boards,
+                  "lvl_boards", 1.2))
+    grp.child(box("postSideWall", (x0, GROUND_Y + 1.2, (z0 + z1) / 2), (0.08, 2.4, z1 - z0), boards,
+                  "lvl_boards", 1.2))
+    door0, door1 = POST_DOOR
+    for k, (a, b) in enumerate(((z0, door0), (door1, z1))):
+        grp.child(box(f"postDoorWall{k}", (x1, GROUND_Y + 1.2, (a + b) / 2), (0.08, 2.4, b - a), boards,
+                      "lvl_boards", 1.2))
+    grp.child(box("postLintel", (x1, GROUND_Y + 2.3, (door0 + door1) / 2), (0.08, 0.2, door1 - door0), boards,
+                  "lvl_boards", 1.2, nav=False))
     grp.child(props.table("monitorTable", (18.5, GROUND_Y, z1 - 0.5), 180, 1.6, 0.7, nav=True))
     grp.child(props.crt_monitor("monitor1", (18.1, GROUND_Y + 0.76, z1 - 0.45), 180))
     grp.child(props.crt_monitor("monitor2", (18.9, GROUND_Y + 0.76, z1 - 0.45), 180, (0.75, 0.9, 0.7)))
-    grp.child(place("Level/Chair", "grandpaChair", (18.5, GROUND_Y, z1 - 1.3), (0, 0, 0)))
+    grp.child(place("Level/Chair", "grandpaChair", (19.7, GROUND_Y, z1 - 0.9), (0, -40, 0)))
     grp.child(place("Level/Lamp", "postLamp", (18.5, GROUND_Y + 2.3 - 0.55, (z0 + z1) / 2), None, None, lamp_light(1.5, 6.0)))
-    grp.child(props.bench("postBench", (x0 + 0.5, GROUND_Y, z0 + 0.6), 90, 1.4))
+    grp.child(props.bench("postBench", (x0 + 0.35, GROUND_Y, z0 + 1.2), 90, 1.4))
     d.append(grp)
-    # He stands in front of the post and looks across to the barn door.
-    g.append(Node("PosGrandPA", (18.5, GROUND_Y, z0 - 0.8), (0, 180, 0)))
+    # He stands before the monitors.
+    g.append(Node("PosGrandPA", (18.5, GROUND_Y, z1 - 1.5), (0, 0, 0)))
     # Camera 2 on the barn's north-west corner, looking at its door.
     cam2 = Node("camera2", (BX0 + 0.3, 4.2, BZ1 + 0.3), (25, 150, 0))
     cam2.child(part("housing", "cube", (0, 0, 0), (0.2, 0.18, 0.4), (0.8, 0.8, 0.78)))
@@ -303,7 +346,7 @@ def yard():
     groups = [ground(), fence()]
     gameplay = []
     decor = yard_dressing()
-    for make in (pumpkin_patch, shed, watch_post, yard_camera):
+    for make in (granny_garden, pumpkin_patch, shed, watch_post, yard_camera):
         d, g = make()
         decor += d
         gameplay += g

@@ -38,6 +38,9 @@ inline constexpr unsigned char kNavGateArea = 1;
 // Polygon flags: every baked polygon is walkable; closed gate polygons are left out of queries.
 inline constexpr unsigned short kNavWalkableFlag = 1;
 inline constexpr unsigned short kNavClosedFlag = 2;
+// Polygons of a passage only agents take (a door only the pursuers open): open to agents'
+// paths, left out of everyone else's.
+inline constexpr unsigned short kNavAgentsOnlyFlag = 4;
 
 // The space a gate's polygons cover: its bounds widened by the agent radius and a cell on each
 // side, and by a step up and down (the floor it stands on, a low board's top).

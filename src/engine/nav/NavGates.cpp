@@ -32,7 +32,8 @@ const std::vector<NavGateBox>& NavGates::Find(const World& world) {
       // A hidden surface is baked only where the static geometry takes it (NavSystem).
       const bool bridge = c->navStatic && !c->navGate && c->navWhenHidden && !o.activeInHierarchy() &&
                           !o.GetComponent<Rigidbody>();
-      if (!bridge && !(c->navGate && o.activeInHierarchy())) continue;
+      const bool agentsOnly = c->navAgentsOnly && !c->navGate && o.activeInHierarchy();
+      if (!bridge && !agentsOnly && !(c->navGate && o.activeInHierarchy())) continue;
       std::vector<glm::vec3> shape;
       c->AppendTriangles(shape);
       if (shape.empty()) continue;
@@ -42,20 +43,24 @@ const std::vector<NavGateBox>& NavGates::Find(const World& world) {
         box.max = glm::max(box.max, p);
       }
       boxes_.push_back(box);
-      gates_.push_back({c, c->ShapePosition(), c->ShapeRotation(), {}, bridge, false});
+      gates_.push_back({c, c->ShapePosition(), c->ShapeRotation(), {}, bridge, agentsOnly, false});
     }
   });
   return boxes_;
 }
 
 void NavGates::Attach(NavMesh& mesh, const NavBuildSettings& settings) {
-  for (size_t i = 0; i < gates_.size(); ++i) gates_[i].polys = mesh.GatePolys(NavGateReach(boxes_[i], settings));
+  for (size_t i = 0; i < gates_.size(); ++i) {
+    gates_[i].polys = mesh.GatePolys(NavGateReach(boxes_[i], settings));
+    if (gates_[i].agentsOnly) mesh.SetAgentsOnly(gates_[i].polys);
+  }
   Update(mesh);
 }
 
 bool NavGates::Update(NavMesh& mesh) {
   bool changed = false;
   for (Gate& g : gates_) {
+    if (g.agentsOnly) continue;
     const Collider* c = g.collider.Get();
     const bool there = c && InPlace(*c, g.position, g.rotation);
     const bool shut = g.bridge ? !there : there;

@@ -4,7 +4,9 @@
 // left out of the baked geometry; the navmesh round it is baked into gate-area polygons of its
 // own (NavGateReach), closed while the collider is on, its object is shown and it stands where
 // it stood at the bake. A surface baked while hidden (`navWhenHidden`, a board the player lays
-// over a hole) is the other way round: its polygons open once it is shown where it was.
+// over a hole) is the other way round: its polygons open once it is shown where it was. A passage
+// for agents only (`navAgentsOnly`, a door only the pursuers open) is cut out the same way and
+// stays as it is: open to agents, closed to every other path.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -37,6 +39,7 @@ class NavGates {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::vector<uint64_t> polys;
     bool bridge = false;  // closed while it is not there, rather than while it is
+    bool agentsOnly = false;  // never opens or closes
     bool closed = false;
   };
   std::vector<Gate> gates_;

@@ -19,10 +19,10 @@ constexpr int kMaxNodes = 4096;
 constexpr int kMaxPolys = 512;
 constexpr float kSnapExtents[3] = {2.0f, 4.0f, 2.0f};
 
-// Every query walks open polygons only.
-dtQueryFilter OpenPolygons() {
+// Every query walks open polygons only; agents also those open to agents only.
+dtQueryFilter OpenPolygons(NavMesh::Who who = NavMesh::Who::kAgent) {
   dtQueryFilter filter;
-  filter.setExcludeFlags(kNavClosedFlag);
+  filter.setExcludeFlags(who == NavMesh::Who::kAgent ? kNavClosedFlag : kNavClosedFlag | kNavAgentsOnlyFlag);
   return filter;
 }
 
@@ -121,9 +121,10 @@ NavMesh::~NavMesh() {
   dtFreeNavMesh(mesh_);
 }
 
-bool NavMesh::Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const {
+bool NavMesh::Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners,
+                   Who who) const {
   corners.clear();
-  const dtQueryFilter filter = OpenPolygons();
+  const dtQueryFilter filter = OpenPolygons(who);
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
   query_->findNearestPoly(&from.x, kSnapExtents, &filter, &startRef, start);
@@ -207,6 +208,10 @@ void NavMesh::SetClosed(const std::vector<uint64_t>& polys, bool closed) {
   for (uint64_t ref : polys) mesh_->setPolyFlags(dtPolyRef(ref), flags);
 }
 
+void NavMesh::SetAgentsOnly(const std::vector<uint64_t>& polys) {
+  for (uint64_t ref : polys) mesh_->setPolyFlags(dtPolyRef(ref), kNavWalkableFlag | kNavAgentsOnlyFlag);
+}
+
 NavMesh* NavMesh::Current() {
   NavSystem* s = NavSystem::Current();
   return s ? s->mesh() : nullptr;
@@ -215,7 +220,7 @@ NavMesh* NavMesh::Current() {
 bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) {
   corners.clear();
   NavMesh* m = Current();
-  return m && m->Path(from, to, corners);
+  return m && m->Path(from, to, corners, Who::kOther);
 }
 
 bool NavMesh::SamplePosition(const glm::vec3& p, float range, glm::vec3& out) {

@@ -23,10 +23,13 @@ class NavMesh {
   static std::unique_ptr<NavMesh> Load(const std::vector<uint8_t>& data);
   ~NavMesh();
 
+  // Who asks for a path: agents pass the agents-only polygons, anyone else goes round them.
+  enum class Who { kAgent, kOther };
   // The corners of the shortest path from `from` to `to` (both included, snapped to the mesh).
   // True when the path reaches `to`; when it cannot, the corners lead to the reachable point
   // nearest `to` and the result is false. No corners at all when either point is off the mesh.
-  bool Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const;
+  bool Path(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners,
+            Who who = Who::kAgent) const;
   // The nearest point on the mesh within `range` metres (horizontally; more vertically).
   bool Nearest(const glm::vec3& p, float range, glm::vec3& out) const;
   // Moves from `from` towards `to` along the mesh surface, stopping at its edges.
@@ -35,8 +38,10 @@ class NavMesh {
   // closing or opening them: paths, moves and nearest points leave closed polygons out.
   std::vector<uint64_t> GatePolys(const NavGateBox& reach) const;
   void SetClosed(const std::vector<uint64_t>& polys, bool closed);
+  // Marks polygons as open to agents only (NavGates' agents-only passages).
+  void SetAgentsOnly(const std::vector<uint64_t>& polys);
 
-  // The current scene's navmesh, or null.
+  // The current scene's navmesh, or null. CalculatePath asks as someone other than an agent.
   static NavMesh* Current();
   static bool CalculatePath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners);
   static bool SamplePosition(const glm::vec3& p, float range, glm::vec3& out);

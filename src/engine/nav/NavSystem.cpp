@@ -46,7 +46,7 @@ std::vector<glm::vec3> NavSystem::StaticGeometry(const World& world) {
     if (o.GetComponent<Rigidbody>() || o.GetComponent<NavMeshAgent>()) return;
     for (auto& comp : o.components()) {
       auto* c = dynamic_cast<Collider*>(comp.get());
-      if (!c || !c->enabled() || c->isTrigger || !c->navStatic || c->navGate) continue;
+      if (!c || !c->enabled() || c->isTrigger || !c->navStatic || c->navGate || c->navAgentsOnly) continue;
       if (!o.activeInHierarchy() && !c->navWhenHidden) continue;
       if (dynamic_cast<CharacterController*>(c)) continue;
       const size_t first = tris.size();

@@ -16,7 +16,9 @@
 // on. `navGate`: not baked either; instead the navmesh round it is cut into polygons of their
 // own that stay closed while the collider is on, its object shown, and where it stood at the
 // bake: a barrier the player breaks or a door that only the player opens closes the pursuers'
-// way until it is gone or opened (NavSystem).
+// way until it is gone or opened (NavSystem). `navAgentsOnly`: not baked either; the navmesh
+// round it is cut out in the same way but stays open to navmesh agents and closed to every other
+// path query (the scripts' walk): a door that only the pursuers open and the player never can.
 //
 // `blocksCharacter`: false for loose things lying about (items the player drops, debris): rays,
 // taps and other bodies still meet them, but a character controller's sweeps pass them by (a
@@ -52,6 +54,7 @@ class Collider : public Component {
   bool navStatic = true;
   bool navWhenHidden = false;
   bool navGate = false;
+  bool navAgentsOnly = false;
   bool blocksCharacter = true;
 
   void Fields(FieldVisitor& v) override {
@@ -60,6 +63,7 @@ class Collider : public Component {
     v("navStatic", navStatic);
     v("navWhenHidden", navWhenHidden);
     v("navGate", navGate);
+    v("navAgentsOnly", navAgentsOnly);
     v("blocksCharacter", blocksCharacter);
   }
   void OnEnable() override;

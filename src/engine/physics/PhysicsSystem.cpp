@@ -24,7 +24,7 @@ int MaskOf(int group) {
   switch (group) {
     case kGroupStatic: return kGroupDynamic | kGroupMovingZone;
     case kGroupDynamic: return -1;
-    case kGroupKinematic: return kGroupDynamic | kGroupCharacter | kGroupZone | kGroupMovingZone;
+    case kGroupKinematic: return kGroupDynamic | kGroupKinematic | kGroupCharacter | kGroupZone | kGroupMovingZone;
     case kGroupCharacter: return kGroupDynamic | kGroupKinematic | kGroupZone | kGroupMovingZone;
     case kGroupZone: return kGroupDynamic | kGroupKinematic | kGroupCharacter;
     case kGroupMovingZone: return kGroupStatic | kGroupDynamic | kGroupKinematic | kGroupCharacter;
@@ -110,7 +110,13 @@ struct OtherObjectsOnly : btOverlapFilterCallback {
       return false;
     const PhysicsEntry* ea = EntryFor(static_cast<const btCollisionObject*>(a->m_clientObject));
     const PhysicsEntry* eb = EntryFor(static_cast<const btCollisionObject*>(b->m_clientObject));
-    return !ea || !eb || ea->object != eb->object;
+    if (!ea || !eb) return true;
+    if (ea->object == eb->object) return false;
+    // Kinematic parts of one rig (a pursuer and the camera she carries) would touch for good.
+    if (ea->group == kGroupKinematic && eb->group == kGroupKinematic)
+      return !ea->object->transform().IsChildOf(eb->object->transform()) &&
+             !eb->object->transform().IsChildOf(ea->object->transform());
+    return true;
   }
 };
 OtherObjectsOnly otherObjectsOnly;

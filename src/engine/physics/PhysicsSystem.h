@@ -11,8 +11,11 @@
 //   - a trigger zone reports solid colliders that move: dynamic and kinematic bodies (pursuers'
 //     capsules, tagged "Bot"), and the character controller; a zone on a moving body also
 //     reports static colliders. Zone against zone reports nothing;
-//   - collision enter is reported for touching solid pairs that involve a dynamic body, or the
-//     character controller against a body.
+//   - collision enter is reported for touching solid pairs that involve a dynamic body, the
+//     character controller against a body, and two kinematic bodies: a pursuer's capsule, moved
+//     by its agent, touches a hatch moved by its behaviour. (Unity leaves kinematic pairs out
+//     unless asked; the content asks for them everywhere.) A body and the bodies of its own
+//     children never meet: the knock-down camera a pursuer carries does not touch her.
 // Events are collected during the step and dispatched after it, exits before enters, each list
 // sorted by the two colliders' creation serials, so runs repeat exactly. Both objects' active
 // components get the call, naming the other object; every call checks that both objects still

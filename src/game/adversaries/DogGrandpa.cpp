@@ -177,7 +177,9 @@ void DogGrandpa::Sighted(bool attacks) {
 void DogGrandpa::AttackStep() {
   G::PlayerHide = 1;
   G::tCanvasBlood = 1;  // from the first frame of the wind-up
+  // A catch ends the drink as a whole, its extra speed with its time (as granny's and grandpa's).
   G::BankaEnergyTime = 0.0f;
+  G::EnergySpeed = 0.0f;
   TeleporteT(Position());
   knockDown.Show();
   TimerAttack -= Time::deltaTime();

@@ -151,7 +151,10 @@ void Pursuer::StunnedStep() {
 
 void Pursuer::AttackStep() {
   G::PlayerHide = 1;
+  // A catch ends the drink as a whole: the countdown that would drop the extra speed only runs
+  // while time is left, so clearing the time alone would leave the player fast for good.
   G::BankaEnergyTime = 0.0f;
+  G::EnergySpeed = 0.0f;
   TeleporteT(Position());
   knockDown.Show();
   SetAnimate("attack");
@@ -213,7 +216,12 @@ void Pursuer::RespawnPlayer() {
 
 void Pursuer::DetectStuck() {
   const glm::vec3 own = Position();
-  if (glm::distance(PreviousPosition(), own) < kStuckStep && State == kStateWalk) {
+  const float moved = glm::distance(PreviousPosition(), own);
+  const float dt = Time::deltaTime();
+  // A frame in which no time passed tells nothing about her speed: it counts as still only
+  // when she did not move at all.
+  const bool still = dt > 0.0f ? moved < kStuckSpeed * dt : moved == 0.0f;
+  if (still && State == kStateWalk) {
     SetAnimate(profile_.flags.idle);
     TimerZastryala += Time::deltaTime();
     if (TimerZastryala > kStuckTimeout) {

@@ -9,7 +9,8 @@
 //      where the player is then;
 //   4. whatever the concrete pursuer does before the state step (grandpa's alarm);
 //   5. the state step: 0 walk, 1 search, 2 stunned, 3 attack, 4 knocked down;
-//   6. stuck detection: standing still in state 0 for more than 6.0 s gives up the goal.
+//   6. stuck detection: standing still in state 0 (slower than 0.6 units per second) for more
+//      than 6.0 s gives up the goal.
 // A "bullet" body entering the pursuer's trigger zone stuns her, except during a knock-down.
 //
 // The knock-down: 1.0 s wind-up in state 3 with the knock-down camera shown and the player
@@ -19,7 +20,7 @@
 //
 // Looks up by name: "FPSController", the knock-down camera, "SpawnPoint", "IcoSkullText".
 // Globals read: GameMode, PauseGame, PlayerHide, SpeedKick, Death. Written: the pursuer's sight
-// flag, PlayerHide, BankaEnergyTime, SelectObject, ActionDropDown, tCanvasBlood, tCanvasUpDown,
+// flag, PlayerHide, BankaEnergyTime and EnergySpeed, SelectObject, ActionDropDown, tCanvasBlood, tCanvasUpDown,
 // Death, BadEndNumber.
 #pragma once
 
@@ -50,7 +51,9 @@ class Pursuer : public Component {
   static constexpr float kAttackWindUp = 1.0f;
   static constexpr float kKnockedDownTime = 4.0f;
   static constexpr float kKickRoll = -45.0f;      // degrees added to the camera's world z
-  static constexpr float kStuckStep = 0.01f;      // less than this in a frame is standing still
+  // Slower than this is standing still: 0.01 in a frame at 60 frames per second. Measured per
+  // second, so that a slow walk at a high frame rate does not count as standing.
+  static constexpr float kStuckSpeed = 0.6f;      // units per second
   static constexpr float kStuckTimeout = 6.0f;
 
   Ref<GameObject> Player;  // "FPSController"

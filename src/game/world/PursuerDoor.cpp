@@ -21,7 +21,9 @@ void PursuerDoor::OpenClose() {
 }
 
 void PursuerDoor::PursuerContact(GameObject& other) {
-  if (other.CompareTag(kPursuerTag) && !Open) OpenClose();
+  if (!other.CompareTag(kPursuerTag) || Open) return;
+  OpenClose();
+  OnPursuerOpened();
 }
 
 }  // namespace mv::game

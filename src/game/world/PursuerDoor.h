@@ -35,6 +35,8 @@ class PursuerDoor : public DoorLeaf {
 
  protected:
   void TapAction() override { OpenClose(); }
+  // After a pursuer's touch has opened the door.
+  virtual void OnPursuerOpened() {}
 
  private:
   void PursuerContact(GameObject& other);

@@ -75,9 +75,14 @@ class FarmLevel : public ::testing::Test {
     scene.reset();
     Registry::Get().ResetAllStatics();
   }
+  // As a pursuer's agent asks: through her own back door too.
+  static bool AgentPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) {
+    NavMesh* mesh = NavMesh::Current();
+    return mesh && mesh->Path(from, to, corners, NavMesh::Who::kAgent);
+  }
   static bool Reaches(const std::string& from, const std::string& to) {
     std::vector<glm::vec3> corners;
-    return NavMesh::CalculatePath(scene->At(from), scene->At(to), corners);
+    return AgentPath(scene->At(from), scene->At(to), corners);
   }
   static std::unique_ptr<LoadedScene> scene;
 };
@@ -90,6 +95,13 @@ TEST_F(FarmLevel, GrannyWalksToEveryPatrolPointAndEveryPartOfTheFarmOnTheGround)
   for (const char* place : {"table45", "ChairMainRoom", "pumpkin371", "kitchenFridge", "sideTable_4",
                             "benchCushion782q1", "SpawnPoint", "workbench", "haySpawnPoint", "GrandPA"})
     EXPECT_TRUE(Reaches("GrandMA", place)) << place;
+}
+
+// The keypad's front door shuts the way out; granny's back door is hers alone.
+TEST_F(FarmLevel, OnlyThePursuersLeaveTheHouseBeforeTheFrontDoorIsOpen) {
+  std::vector<glm::vec3> corners;
+  EXPECT_TRUE(AgentPath(scene->At("SpawnPoint"), scene->At("pumpkin371"), corners)) << "by her back door";
+  EXPECT_FALSE(NavMesh::CalculatePath(scene->At("SpawnPoint"), scene->At("pumpkin371"), corners));
 }
 
 TEST_F(FarmLevel, TheAtticIsASafeZoneAboveTheNavmeshsReach) {
@@ -117,7 +129,7 @@ TEST_F(FarmLevel, BarriersCloseTheirWayUntilTheyAreBroken) {
     if (!NavMesh::SamplePosition(spot, 0.5f, onMesh) || std::abs(onMesh.y - spot.y) > 0.3f) continue;
     // A path to a spot it cannot reach ends on the near side, at the closest point it can.
     std::vector<glm::vec3> corners;
-    NavMesh::CalculatePath(home, onMesh, corners);
+    AgentPath(home, onMesh, corners);
     ASSERT_FALSE(corners.empty()) << near;
     EXPECT_GT(glm::distance(corners.back(), onMesh), 0.5f) << "walked past " << near;
   }

@@ -147,6 +147,23 @@ TEST_F(NavTest, AGateClosesItsWayWhileItStandsWhereItWasBaked) {
   EXPECT_TRUE(through()) << "gone";
 }
 
+// A door only the agents pass: their paths lead through it, shut or open, and everyone else's go
+// round (here there is no way round at all).
+TEST_F(NavTest, AnAgentsOnlyDoorIsOpenToAgentsAndClosedToOtherPaths) {
+  TwoRooms();
+  GameObject* leaf = world.Find("DoorLeaf");
+  leaf->GetComponent<BoxCollider>()->navAgentsOnly = true;
+  Nav().Bake();
+  const glm::vec3 west(-4, 0, 0.6f), east(4, 0, 0.6f);
+  std::vector<glm::vec3> corners;
+  for (float yaw : {0.0f, 90.0f}) {
+    leaf->transform().SetLocalEulerAngles({0, yaw, 0});
+    Steps(1);
+    EXPECT_TRUE(Nav().mesh()->Path(west, east, corners, NavMesh::Who::kAgent)) << yaw;
+    EXPECT_FALSE(NavMesh::CalculatePath(west, east, corners)) << yaw;
+  }
+}
+
 // A board baked while hidden, laid over a gap between two floors: no way across until it is
 // shown.
 TEST_F(NavTest, ABoardBakedWhileHiddenOpensItsWayOnceShown) {

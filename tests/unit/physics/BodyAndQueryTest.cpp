@@ -21,6 +21,24 @@ TEST_F(BodyTest, ADynamicBoxFallsRestsOnTheFloorAndReportsTheHitOnce) {
   EXPECT_EQ(Log(floor), (std::vector<std::string>{"Hit:Crate"}));
 }
 
+// A pursuer's capsule and a hatch are both moved by code: their touch is still reported, once,
+// but a rig's own kinematic parts never touch each other.
+TEST_F(BodyTest, KinematicBodiesReportTheirTouchExceptWithinOneRig) {
+  GameObject* hatch = Body("Hatch", {0, 0, 0}, true);
+  hatch->AddComponent<EventLog>();
+  GameObject* pursuer = Body("Pursuer", {3, 0, 0}, true);
+  pursuer->AddComponent<EventLog>();
+  GameObject* camera = Body("Camera", {3, 0.2f, 0}, true);
+  camera->transform().SetParent(&pursuer->transform(), true);
+  camera->AddComponent<EventLog>();
+  Steps(2);
+  EXPECT_TRUE(Log(pursuer).empty()) << "the camera she carries does not touch her";
+  pursuer->transform().SetPosition({0.3f, 0, 0});
+  Steps(3);
+  EXPECT_EQ(Log(hatch), (std::vector<std::string>{"Hit:Pursuer", "Hit:Camera"}));
+  EXPECT_EQ(Log(pursuer), (std::vector<std::string>{"Hit:Hatch"}));
+}
+
 TEST_F(BodyTest, AddForceActsOverOneStep) {
   GameObject* crate = Body("Crate", {0, 3, 0}, false);
   auto* rb = crate->GetComponent<Rigidbody>();

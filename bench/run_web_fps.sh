@@ -3,7 +3,8 @@
 # no GPU) at 1280x720 and at a phone's 844x390, beside the desktop build under Xvfb (Mesa's
 # software renderer) on the same machine in the same run; and the download size of the site.
 #   bench/run_web_fps.sh [SECONDS]
-# Prints figures; fails only when something cannot run.
+# Both sides keep to a 60 Hz display (the browser's frames, the desktop's frame cap), so 60 is
+# the ceiling of either figure. Prints figures; fails only when something cannot run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}

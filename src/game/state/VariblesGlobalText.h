@@ -1,7 +1,8 @@
 // VariblesGlobalText: the game's text table. The class name keeps the designers' spelling.
 //
 // Every word the game shows is one of the design's 63 keys (Text1..Text61, NO_translate1,
-// NO_translate2) or one of ours named for its place (Opt… on the settings panel, Cap… captions), held
+// NO_translate2) or one of ours named for its place (Opt… on the settings panel, Cap… captions,
+// SaveFailed the notice that progress cannot be saved), held
 // in static fields in the current language. An object with this component fills the table when
 // it is created: English first, then the chosen language (SelectLanguage, or the device's
 // language when none was chosen) over it for the keys that language supplies. The texts come
@@ -100,7 +101,8 @@ namespace mv::game {
   X(CapWhistle) \
   X(CapAlarm) \
   X(CapCamera) \
-  X(CapRadio)
+  X(CapRadio) \
+  X(SaveFailed)
 
 class VariblesGlobalText : public Component {
   MV_COMPONENT(VariblesGlobalText)

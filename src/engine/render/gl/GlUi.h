@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextFit.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlTextures.h"
 
@@ -43,6 +45,8 @@ class UiPass {
   std::vector<UiVertex> vertices_;
   GLuint batchTexture_ = 0;
   RenderStats* stats_ = nullptr;
+  TextLayoutCache layouts_;
+  TextFitCache fits_;
 };
 
 }  // namespace mv::gl

@@ -1,7 +1,8 @@
 // VariblesGlobalText: the game's text table. The class name keeps the designers' spelling.
 //
 // Every word the game shows is one of the design's 63 keys (Text1..Text61, NO_translate1,
-// NO_translate2) or one of ours named for its place (Opt… on the settings panel, Cap… captions), held
+// NO_translate2) or one of ours named for its place (Opt… on the settings panel, Cap… captions,
+// Info… in the gallery, Title… on the chapter title cards), held
 // in static fields in the current language. An object with this component fills the table when
 // it is created: English first, then the chosen language (SelectLanguage, or the device's
 // language when none was chosen) over it for the keys that language supplies. The texts come
@@ -100,7 +101,17 @@ namespace mv::game {
   X(CapWhistle) \
   X(CapAlarm) \
   X(CapCamera) \
-  X(CapRadio)
+  X(CapRadio) \
+  X(InfoGranny) \
+  X(InfoGrannyLine) \
+  X(InfoGrandpa) \
+  X(InfoGrandpaLine) \
+  X(InfoDog) \
+  X(InfoDogLine) \
+  X(TitleChapter1) \
+  X(TitleChapter1Name) \
+  X(TitleChapter3) \
+  X(TextChapter3Soon)
 
 class VariblesGlobalText : public Component {
   MV_COMPONENT(VariblesGlobalText)

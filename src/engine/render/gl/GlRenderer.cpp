@@ -597,6 +597,10 @@ void GlRenderer::Render(const World& world, glm::ivec2 size) {
 }
 
 void GlRenderer::FrameDone() {
+#if defined(__EMSCRIPTEN__)
+  // A browser presents and paces the frames itself, and WebGL cannot wait on a fence.
+  return;
+#endif
   // Wait for the frame before this one, so the driver never holds more than one frame ahead.
   if (lastFrame_) {
     glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(1000000000));

@@ -1,7 +1,8 @@
 // VariblesGlobalText: the game's text table. The class name keeps the designers' spelling.
 //
-// Every word the game shows is one of 63 keys (Text1..Text61, NO_translate1, NO_translate2), held
-// in static fields in the current language. An object with this component fills the table when
+// Every word the game shows is one of the designers' 63 keys (Text1..Text61, NO_translate1,
+// NO_translate2) or one of our own named keys after them (the pause panel's and the controls
+// hint's), held in static fields in the current language. An object with this component fills the table when
 // it is created: English first, then the chosen language (SelectLanguage, or the device's
 // language when none was chosen) over it for the keys that language supplies. The texts come
 // from content/texts.json and stay until the next filling, across scene changes.
@@ -77,7 +78,13 @@ namespace mv::game {
   X(Text60) \
   X(Text61) \
   X(NO_translate1) \
-  X(NO_translate2)
+  X(NO_translate2) \
+  X(PauseTitle) \
+  X(PauseResume) \
+  X(PauseControls) \
+  X(PauseMouseDrag) \
+  X(PauseMouseCaptured) \
+  X(ControlsHint)
 
 class VariblesGlobalText : public Component {
   MV_COMPONENT(VariblesGlobalText)

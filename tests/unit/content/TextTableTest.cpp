@@ -32,7 +32,8 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 
 const std::vector<std::string>& TableOrder() {
   static const std::vector<std::string> order =
-      Join({Range(1, 61), {"NO_translate1", "NO_translate2"}});
+      Join({Range(1, 61), {"NO_translate1", "NO_translate2"},
+            {"PauseTitle", "PauseResume", "PauseControls", "PauseMouseDrag", "PauseMouseCaptured", "ControlsHint"}});
   return order;
 }
 

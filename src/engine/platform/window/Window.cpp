@@ -91,6 +91,9 @@ bool Window::PumpEvents(float dt) {
   Input::SetScreenSize(drawable);
   // Mouse coordinates come in window points; the game works in framebuffer pixels.
   const glm::vec2 pointScale = drawable / glm::max(glm::vec2(float(ww), float(wh)), glm::vec2(1.0f));
+  // The game asks for the mouse captured for looking, or gives it back (a pause, a menu).
+  const bool captured = Input::PointerCaptured();
+  if (captured != (SDL_GetRelativeMouseMode() == SDL_TRUE)) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

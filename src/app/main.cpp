@@ -14,6 +14,7 @@
 #include "app/Validate.h"
 #include "app/windowed/WindowedRun.h"
 #include "app/scenario/Runner.h"
+#include "app/scenario/WindowedScripts.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavSystem.h"
@@ -55,12 +56,13 @@ class ScratchDir {
   fs::path path_;
 };
 
-int RunScripts(app::Engine& engine, const std::vector<std::string>& scripts, bool sharedDataDir) {
+int RunScripts(app::Engine& engine, const std::vector<std::string>& scripts, bool sharedDataDir,
+               bool window, int width, int height) {
   ScratchDir scratch;
+  auto fresh = [&] { engine.FreshProcess(sharedDataDir ? engine.options().dataDir : scratch.Next()); };
+  if (window) return scenario::RunScriptsWindowed(engine, scripts, fresh, width, height);
   scenario::RunnerHooks hooks;
-  hooks.freshProcess = [&] {
-    engine.FreshProcess(sharedDataDir ? engine.options().dataDir : scratch.Next());
-  };
+  hooks.freshProcess = fresh;
   scenario::Runner runner(std::move(hooks), engine.options().seed);
   return runner.Run(scripts);
 }
@@ -90,6 +92,7 @@ int PrintPaths(const fs::path& content, const std::optional<fs::path>& cache) {
 int main(int argc, char** argv) {
   CLI::App cli{"Morvendale: escape the farm."};
   bool headless = false, validate = false, log = false, paths = false, noVsync = false, printStats = false;
+  bool scriptWindow = false;
   uint64_t seed = 0;
   std::string dataDir, scene, screenshot, contentDir;
   std::vector<std::string> scripts;
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
       ->option_text("FILE");
   cli.add_option("--frames", frames, "Frames to run before exiting")->option_text("N");
   cli.add_option("--script", scripts, "Run scenario scripts headless")->expected(1, -1)->option_text("FILE ...");
+  cli.add_flag("--script-window", scriptWindow, "With --script: run the scripts in a window, drawn and heard");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (default: the clock; scripts: 1)")
                       ->option_text("N");
   cli.add_option("--data-dir", dataDir, "Folder of the save file and user settings (see --paths)")
@@ -131,7 +135,8 @@ int main(int argc, char** argv) {
   Log::SetEnabled(log);
   app::EngineOptions options;
   options.dataDir = dataDir;
-  options.headless = headless || validate || !scripts.empty();
+  options.headless = headless || validate || (!scripts.empty() && !scriptWindow);
+  options.scripted = !scripts.empty();
   const auto found = app::FindContent(app::ExecutablePath(), MV_RELATIVE_DATA_DIR, MV_BUILD_DIR, MV_CONTENT_DIR);
   options.contentDir = contentDir.empty() ? found.dir : fs::path(contentDir);
   // Headless runs from the build tree share the build's navmesh cache; every other run (and
@@ -153,7 +158,11 @@ int main(int argc, char** argv) {
   try {
     app::Engine engine(options);
     if (validate) return app::Validate(engine) ? 0 : 1;
-    if (!scripts.empty()) return RunScripts(engine, scripts, !dataDir.empty());
+    if (!scripts.empty()) {
+      int w = 1280, h = 720;
+      if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &w, &h);
+      return RunScripts(engine, scripts, !dataDir.empty(), scriptWindow, w, h);
+    }
     const std::string first = scene.empty() ? app::kFirstScene : scene;
     if (options.headless) return RunHeadless(engine, first, frames < 0 ? 60 : frames);
     app::WindowedOptions windowed;

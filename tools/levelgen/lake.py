@@ -247,8 +247,8 @@ def hut():
     d.append(place("Level/Lamp", "hutLamp", (-27.0, 2.6 - 0.55, 7.2), None, None, lamp_light(1.3, 6.0, below=True)))
     d.append(place("Level/WallLamp", "hutPorchLamp", (x1 + 0.1, 2.3, HUT_DOOR[1] + 0.5), (0, 90, 0), None,
                    lamp_light(1.0, 5.0)))
-    d.append(props.sign_board("sign4", (x1 + 0.1, 1.75, HUT_DOOR[0] - 0.75), 90, 0.9, 0.6, WENT_FISHING, 4,
-                              size=0.11, board=(0.42, 0.32, 0.22)))
+    d.append(props.sign_board("sign4", (x1 + 0.1, 1.7, HUT_DOOR[0] - 0.95), 90, 1.3, 0.8, WENT_FISHING, 4,
+                              size=0.17, board=(0.42, 0.32, 0.22)))
     # Hinged on the north jamb: open, the leaf stands clear of the way south into the compound.
     gp.append(leaf("Level/DoorPlank", "doorHut", "z", x1, HUT_DOOR[0], HUT_DOOR[1], "hi", 1))
     gp.append(place("Level/Cabinet", "cabinetHut", (-24.6, 1.45 + 0.05, 4.5), (0, 0, 0)))
@@ -581,8 +581,16 @@ def far_bank():
     post = Node("villageSignPost", (sign_x, BANK_Y, BRIDGE_Z[0] - 2.2)).add(box_collider((0.2, 2.2, 0.2), (0, 1.1, 0), nav=False))
     post.child(part("pole", "cube", (0, 1.1, 0), (0.1, 2.2, 0.1), (0.55, 0.55, 0.58)))
     d.append(post)
-    d.append(props.sign_board("sign5", (sign_x, BANK_Y + 2.0, BRIDGE_Z[0] - 2.2), -90, 1.6, 0.7, VILLAGE, 5, size=0.14,
+    d.append(props.sign_board("sign5", (sign_x, BANK_Y + 2.0, BRIDGE_Z[0] - 2.2), -90, 2.2, 0.9, VILLAGE, 5, size=0.3,
                               color=(0.1, 0.1, 0.12), board=(0.9, 0.9, 0.85)))
+    # The village's first street lamp lights the sign.
+    lamp = Node("villageLampPost", (sign_x - 1.2, BANK_Y, BRIDGE_Z[1] + 1.6)).add(
+        box_collider((0.2, 3.6, 0.2), (0, 1.8, 0), nav=False))
+    lamp.child(part("pole", "cylinder", (0, 1.8, 0), (0.12, 1.8, 0.12), (0.22, 0.22, 0.24)))
+    lamp.child(part("arm", "cube", (0, 3.55, -0.4), (0.08, 0.08, 0.9), (0.22, 0.22, 0.24)))
+    d.append(lamp)
+    d.append(Node("villageLamp", (sign_x - 1.2, BANK_Y + 3.4, BRIDGE_Z[1] + 0.8)).add(
+        mesh("sphere", (1.0, 0.85, 0.6), emission=1.0), light("point", (1.0, 0.8, 0.55), 2.0, 9.0)))
     gp.append(zone("Game2FinishMost", (sign_x - 1.0, BANK_Y + 1.2, sum(BRIDGE_Z) / 2), (3.0, 2.4, 6.0),
                    (0.2, 0.9, 0.3)))
     return d, gp

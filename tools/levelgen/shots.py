@@ -5,7 +5,7 @@ Each shot is a variant of a generated scene with the player's view moved; the va
 temporary content folder next to links to the real content, so nothing is added to
 content/scenes. Needs a built game and a display (a virtual one does: Xvfb). From the
 repository root:
-    python3 tools/levelgen/shots.py --docs                 # docs/screenshots/{bedroom,kitchen,yard}.png
+    python3 tools/levelgen/shots.py --docs                 # docs/screenshots/: the README's six views
     python3 tools/levelgen/shots.py --out /tmp/shots barn cellar attic
 """
 import argparse
@@ -56,16 +56,32 @@ SHOTS = {
     "vent": ("game", (14.2, 1.4, 9.4), -115, 14),
     "ventfoot": ("game", (6.2, -1.4, 8.1), 90, 8),
     "final": ("final", None, 0, 0),
+    # The lake level, in its own coordinates.
+    "hut": ("game2", (-30.4, 1.6, 9.8), 128, 10),
+    "boathouse": ("game2", (14.0, 1.6, -1.0), 38, 4),
+    "bridge": ("game2", (45.3, 5.7, -5.8), 92, 3),
+    "tower": ("game2", (37.8, 1.6, -14.5), 52, -6),
+    "jetty": ("game2", (12.6, 1.7, 27.0), 200, 6),
+    "hutyard": ("game2", (-17.0, 1.7, 4.0), -75, 4),
+    "smokehouse": ("game2", (-27.9, 1.7, -17.0), 180, 18),
+    "campfire": ("game2", (4.0, 1.7, -12.0), -50, 4),
+    "gate": ("game2", (30.0, 1.7, -6.0), 90, 4),
+    "farbank": ("game2", (55.0, 5.7, -5.6), 90, 2),
+    "final2": ("final2", None, 0, 0),
     "debug": ("game", (1.4, 1.1, 1.6), -90, 10),
 }
-DOCS = ["bedroom", "kitchen", "yard"]
+DOCS = ["bedroom", "kitchen", "yard", "hut", "boathouse", "bridge"]
+# Farm shots are given in the farm's own coordinates (house.OFFSET moves them into the scene).
+OFFSETS = {"game": OFFSET}
+# The lake's opening fly-over would take the view, and its panel the touches.
+LEAVE_OUT = {"game2": {"PromoCamera", "PanelBlock"}}
 
 
-def place_view(scene, eye, yaw, pitch):
+def place_view(scene, eye, yaw, pitch, offset):
     for obj in scene["objects"]:
         if obj["name"] != "FPSController":
             continue
-        obj["position"] = [eye[0] + OFFSET[0], eye[1] - 0.7 + OFFSET[1], eye[2] + OFFSET[2]]
+        obj["position"] = [eye[0] + offset[0], eye[1] - 0.7 + offset[1], eye[2] + offset[2]]
         obj["rotation"] = [0, yaw, 0]
         for child in obj.get("children", []):
             if child["name"] == "CameraFPS":
@@ -78,9 +94,21 @@ def shoot(game, content, name, out, frames):
     scene_name, eye, yaw, pitch = SHOTS[name]
     with open(os.path.join(ROOT, "content", "scenes", scene_name + ".json"), encoding="utf-8") as f:
         scene = json.load(f)
+    leave_out = LEAVE_OUT.get(scene_name, set())
+
+    def keep(objects):
+        kept = [o for o in objects if o["name"] not in leave_out]
+        for o in kept:
+            if o.get("children"):
+                o["children"] = keep(o["children"])
+        return kept
+
+    scene["objects"] = keep(scene["objects"])
     if eye:
-        place_view(scene, eye, yaw, pitch)
-    variant = "shot_" + name
+        place_view(scene, eye, yaw, pitch, OFFSETS.get(scene_name, (0, 0, 0)))
+    # The variant keeps the scene's own name (the temporary content folder holds nothing else):
+    # behaviours set the level up by the name of the scene they are in.
+    variant = scene_name
     with open(os.path.join(content, "scenes", variant + ".json"), "w", encoding="utf-8") as f:
         json.dump(scene, f)
     path = os.path.join(out, name + ".png")

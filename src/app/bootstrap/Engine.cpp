@@ -58,7 +58,7 @@ void Engine::FreshProcess(const std::filesystem::path& dataDir) {
   platform::Options::Load();
   platform::App().Reset();
   platform::Ads().Reset();
-  if (options_.headless) {
+  if (options_.headless || options_.scripted) {
     // Scripted runs repeat exactly: no browser opens, the device speaks English, no network.
     platform::App().SetOpenerEnabled(false);
     platform::App().SetSystemLanguage("English");

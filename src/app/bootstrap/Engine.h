@@ -20,6 +20,7 @@ struct EngineOptions {
   // Unset: the user's cache folder, or the build's when headless; an empty path: no cache.
   std::optional<std::filesystem::path> cacheDir;
   bool headless = true;
+  bool scripted = false;  // scenario scripts: the services of a headless run even in a window
   uint64_t seed = 0;
   bool seeded = false;
 };

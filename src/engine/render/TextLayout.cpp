@@ -111,4 +111,35 @@ void ParseAlignment(std::string_view t, HAlign& h, VAlign& v) {
   if (t.find("right") != std::string_view::npos) h = HAlign::Right;
 }
 
+const TextBlock& TextLayoutCache::Get(const void* owner, const std::string& utf8, float size, float maxWidth,
+                                      HAlign align, bool bold) {
+  Entry& e = entries_[owner];
+  const uint32_t atlas = Font::Get().AtlasVersion();
+  if (e.atlasVersion != atlas || e.text != utf8 || e.size != size || e.maxWidth != maxWidth || e.align != align ||
+      e.bold != bold) {
+    e.block = LayoutText(utf8, size, maxWidth, align, bold);
+    e.text = utf8;
+    e.size = size;
+    e.maxWidth = maxWidth;
+    e.align = align;
+    e.bold = bold;
+    // Laying out may have put new glyphs into the atlas: the version after it is the one the
+    // quads belong to.
+    e.atlasVersion = Font::Get().AtlasVersion();
+  }
+  e.used = true;
+  return e.block;
+}
+
+void TextLayoutCache::EndFrame() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (!it->second.used) {
+      it = entries_.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
+}
+
 }  // namespace mv

@@ -9,6 +9,8 @@
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 namespace mv {
@@ -29,6 +31,31 @@ struct TextBlock {
 
 TextBlock LayoutText(const std::string& utf8, float size, float maxWidth, HAlign align,
                      bool bold = false);
+
+// Layouts kept from frame to frame, one per owner (a text component): laying a text out again
+// every frame costs a dozen heap allocations per text, and texts rarely change. An owner's layout
+// is made again when any input differs or the font's atlas changed (glyphs moved); layouts not
+// asked for between two EndFrame calls are dropped, so a destroyed owner's layout goes too (and a
+// new owner at its address finds it only when all inputs match, when it is the right layout).
+class TextLayoutCache {
+ public:
+  const TextBlock& Get(const void* owner, const std::string& utf8, float size, float maxWidth, HAlign align,
+                       bool bold = false);
+  void EndFrame();
+  size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::string text;
+    float size = 0.0f, maxWidth = 0.0f;
+    HAlign align = HAlign::Left;
+    bool bold = false;
+    uint32_t atlasVersion = 0;
+    bool used = false;
+    TextBlock block;
+  };
+  std::unordered_map<const void*, Entry> entries_;
+};
 
 // "top-left", "center", "bottom-right", "middle_center", "upper_left", ... into the two axes.
 void ParseAlignment(std::string_view text, HAlign& h, VAlign& v);

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Systems.h"
 #include "engine/core/Time.h"
+#include "game/state/Captions.h"
 #include "game/state/VariblesGlobal.h"
 
 namespace mv::game {
@@ -28,13 +29,18 @@ float Toward(float value, float target, float rate, float dt) {
   return value < target ? std::min(target, value + rate * dt) : std::max(target, value - rate * dt);
 }
 
-// Makes the soundtrack when a scene opens without one: the first scene, and after a
-// FreshProcess of the scenario runner.
+// Makes the soundtrack and the captions when a scene opens without them: the first scene,
+// and after a FreshProcess of the scenario runner.
 class SoundtrackSystem : public System {
  public:
   void OnSceneLoaded() override {
-    if (World::Current()->Find("Soundtrack", false)) return;
-    Instantiate("Audio/Soundtrack");
+    World& world = *World::Current();
+    if (!world.Find("Soundtrack", false)) Instantiate("Audio/Soundtrack");
+    if (!world.Find("Captions", false)) {
+      GameObject* captions = world.CreateObject("Captions");
+      captions->AddComponent<Captions>();
+      world.DontDestroyOnLoad(captions);
+    }
   }
 };
 

@@ -1,8 +1,9 @@
 // VariblesGlobalText: the game's text table. The class name keeps the designers' spelling.
 //
-// Every word the game shows is one of the designers' 63 keys (Text1..Text61, NO_translate1,
-// NO_translate2) or one of our own named keys after them (the pause panel's and the controls
-// hint's), held in static fields in the current language. An object with this component fills the table when
+// Every word the game shows is one of the design's 63 keys (Text1..Text61, NO_translate1,
+// NO_translate2) or one of ours named for its place (Opt… on the settings panel, Cap… captions,
+// Pause… and ControlsHint on the pause panel and the controls hint), held
+// in static fields in the current language. An object with this component fills the table when
 // it is created: English first, then the chosen language (SelectLanguage, or the device's
 // language when none was chosen) over it for the keys that language supplies. The texts come
 // from content/texts.json and stay until the next filling, across scene changes.
@@ -79,11 +80,31 @@ namespace mv::game {
   X(Text61) \
   X(NO_translate1) \
   X(NO_translate2) \
+  X(OptMasterVolume) \
+  X(OptMusicVolume) \
+  X(OptEffectsVolume) \
+  X(OptCaptions) \
+  X(OptTextSize) \
+  X(OptInvertLook) \
+  X(OptMouseLook) \
+  X(OptOn) \
+  X(OptOff) \
+  X(OptMouseDrag) \
+  X(OptMouseCaptured) \
+  X(CapSteps) \
+  X(CapPaws) \
+  X(CapDoor) \
+  X(CapBreak) \
+  X(CapBark) \
+  X(CapGrannyLaugh) \
+  X(CapGrandpaLaugh) \
+  X(CapWhistle) \
+  X(CapAlarm) \
+  X(CapCamera) \
+  X(CapRadio) \
   X(PauseTitle) \
   X(PauseResume) \
   X(PauseControls) \
-  X(PauseMouseDrag) \
-  X(PauseMouseCaptured) \
   X(ControlsHint)
 
 class VariblesGlobalText : public Component {

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/platform/PlayerSettings.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobalText.h"
 #include "game/ui/PauseMenu.h"
@@ -12,22 +11,6 @@
 namespace mv::game {
 
 MV_REGISTER_COMPONENT(PanelPause);
-
-void PanelPause::Awake() { ShowMouseLook(); }
-
-void PanelPause::ShowMouseLook() {
-  const bool captured = platform::Options::Get().mouseLook == platform::MouseLookMode::Captured;
-  SetTextNear(*this, "TextMouseLook",
-              captured ? VariblesGlobalText::PauseMouseCaptured : VariblesGlobalText::PauseMouseDrag);
-}
-
-void PanelPause::ToggleMouseLook() {
-  auto s = platform::Options::Get();
-  s.mouseLook = s.mouseLook == platform::MouseLookMode::Captured ? platform::MouseLookMode::Drag
-                                                                  : platform::MouseLookMode::Captured;
-  platform::Options::Set(s);
-  ShowMouseLook();
-}
 
 void PanelPause::OnDestroy() {
   if (World* w = World::Current()) w->SetTimeScale(1.0f);

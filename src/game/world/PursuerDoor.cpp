@@ -1,6 +1,7 @@
 #include "game/world/PursuerDoor.h"
 
 #include "engine/core/GameObject.h"
+#include "game/state/Captions.h"
 #include "game/state/SoundObject.h"
 
 namespace mv::game {
@@ -23,6 +24,9 @@ void PursuerDoor::OpenClose() {
 void PursuerDoor::PursuerContact(GameObject& other) {
   if (!other.CompareTag(kPursuerTag) || Open) return;
   OpenClose();
+  // Someone else at a door is what a player listens for; the light door's sound is not made
+  // at the door, so the door says where.
+  Captions::Report("CapDoor", transform().position());
   OnPursuerOpened();
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "game/state/VariblesGlobalText.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -30,10 +32,11 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
   return all;
 }
 
+// The game's own key list, in its order: the file must hold exactly these.
 const std::vector<std::string>& TableOrder() {
-  static const std::vector<std::string> order =
-      Join({Range(1, 61), {"NO_translate1", "NO_translate2"},
-            {"PauseTitle", "PauseResume", "PauseControls", "PauseMouseDrag", "PauseMouseCaptured", "ControlsHint"}});
+#define MV_NAME(k) #k,
+  static const std::vector<std::string> order = {MV_TEXT_KEYS(MV_NAME)};
+#undef MV_NAME
   return order;
 }
 

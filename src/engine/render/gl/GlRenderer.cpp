@@ -91,31 +91,37 @@ struct Batch {
 
 using Batches = std::map<BatchKey, Batch>;
 
-void SortByDistance(Batch& b) {
-  std::vector<size_t> order(b.instances.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return b.distances[x] < b.distances[y]; });
-  Batch sorted;
-  for (size_t i : order) {
+void SortByDistance(Batch& b, std::vector<uint32_t>& order, Batch& sorted) {
+  order.resize(b.instances.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = uint32_t(i);
+  // Ties keep their order (std::stable_sort would allocate a buffer on every call).
+  std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) {
+    return b.distances[x] < b.distances[y] || (b.distances[x] == b.distances[y] && x < y);
+  });
+  sorted.Clear();
+  for (uint32_t i : order) {
     sorted.instances.push_back(b.instances[i]);
     sorted.distances.push_back(b.distances[i]);
   }
-  b = std::move(sorted);
+  std::swap(b.instances, sorted.instances);
+  std::swap(b.distances, sorted.distances);
 }
 
-// The batches in drawing order: with frontToBack, each batch's instances and the batches by their
-// nearest instance; else the batches in key order.
-std::vector<Batches::value_type*> DrawOrder(Batches& batches, bool frontToBack) {
-  std::vector<Batches::value_type*> order;
+// The batches in drawing order, into `order`: with frontToBack, each batch's instances and the
+// batches by their nearest instance; else the batches in key order.
+void DrawOrder(Batches& batches, bool frontToBack, std::vector<Batches::value_type*>& order,
+               std::vector<uint32_t>& scratchOrder, Batch& scratch) {
+  order.clear();
   for (auto& entry : batches) {
     if (entry.second.instances.empty()) continue;  // batches are kept from frame to frame
-    if (frontToBack) SortByDistance(entry.second);
+    if (frontToBack) SortByDistance(entry.second, scratchOrder, scratch);
     order.push_back(&entry);
   }
   if (frontToBack)
-    std::stable_sort(order.begin(), order.end(),
-                     [](auto* a, auto* b) { return a->second.distances.front() < b->second.distances.front(); });
-  return order;
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) {
+      const float da = a->second.distances.front(), db = b->second.distances.front();
+      return da < db || (da == db && a->first < b->first);  // ties in key order, as found
+    });
 }
 
 struct GpuMesh {
@@ -239,6 +245,17 @@ class GlRenderer final : public Renderer {
   Batches opaque_, transparent_;
   std::vector<Candidate> candidates_;
   OcclusionBuffer occlusion_;
+  TextLayoutCache layouts_;
+  // Scratch of the per-frame sorts, kept so that sorting allocates nothing once warm.
+  std::vector<uint32_t> sortOrder_;
+  Batch sorted_;
+  std::vector<Batches::value_type*> drawOrder_;
+  struct NearLight {
+    float distance;  // from the eye to the edge of the light's range
+    uint32_t order;  // in the scene
+    const Light* light;
+  };
+  std::vector<NearLight> nearLights_;
   bool cullHidden_ = std::getenv("MV_NO_OCCLUSION") == nullptr;
   std::vector<Instance> blobs_;
   std::vector<TextVertex> text_vertices_;
@@ -425,7 +442,8 @@ void GlRenderer::CollectLights(const glm::vec3& eye) {
   FrameLights& f = frameLights_;
   f = FrameLights{};
   float moonStrength = 0.0f;
-  std::vector<std::pair<float, const Light*>> near;
+  auto& near = nearLights_;
+  near.clear();
   for (const Light* l : lights_) {
     if (l->kind == "directional") {
       if (l->intensity > moonStrength) {
@@ -436,10 +454,14 @@ void GlRenderer::CollectLights(const glm::vec3& eye) {
       continue;
     }
     const float d = glm::length(l->transform().position() - eye) - l->range;
-    near.emplace_back(d, l);
+    near.push_back({d, uint32_t(near.size()), l});
   }
-  std::stable_sort(near.begin(), near.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [d, l] : near) {
+  // Ties in scene order (std::stable_sort would allocate a buffer on every call).
+  std::sort(near.begin(), near.end(), [](const NearLight& a, const NearLight& b) {
+    return a.distance < b.distance || (a.distance == b.distance && a.order < b.order);
+  });
+  for (const NearLight& n : near) {
+    const Light* l = n.light;
     if (f.count == kMaxLights) break;
     const int i = f.count++;
     f.position[i] = glm::vec4(l->transform().position(), std::max(l->range, 0.01f));
@@ -459,7 +481,7 @@ void GlRenderer::AddTextMesh(const TextMesh& t) {
   ParseAlignment(t.anchor, anchorH, anchorV);
   // characterSize is the line height; the layout works in em.
   const float em = t.characterSize / Font::Get().LineHeight();
-  const TextBlock block = LayoutText(t.text, em, 0.0f, lineAlign);
+  const TextBlock& block = layouts_.Get(&t, t.text, em, 0.0f, lineAlign);
   glm::vec2 origin(0.0f);
   origin.x = anchorH == HAlign::Left ? 0.0f : anchorH == HAlign::Center ? -block.size.x * 0.5f : -block.size.x;
   origin.y = anchorV == VAlign::Top ? 0.0f : anchorV == VAlign::Middle ? -block.size.y * 0.5f : -block.size.y;
@@ -534,7 +556,8 @@ void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& insta
 
 void GlRenderer::DrawBatches(Batches& batches, bool frontToBack, const glm::mat4& vp, const glm::vec3& eye) {
   const gl::Shader* current = nullptr;
-  for (auto* entry : DrawOrder(batches, frontToBack)) {
+  DrawOrder(batches, frontToBack, drawOrder_, sortOrder_, sorted_);
+  for (auto* entry : drawOrder_) {
     const BatchKey& key = entry->first;
     GpuMesh* m = MeshFor(key.mesh);
     if (!m) continue;
@@ -570,6 +593,7 @@ void GlRenderer::Render(const World& world, glm::ivec2 size) {
   }
   glViewport(0, 0, size.x, size.y);
   ui_.Draw(world, size, textures_, stats_, overlay_);
+  layouts_.EndFrame();
 }
 
 void GlRenderer::FrameDone() {

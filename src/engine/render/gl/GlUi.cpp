@@ -49,6 +49,7 @@ void UiPass::Draw(const World& world, glm::ivec2 size, Textures& textures, Rende
       Element(*root, glm::vec2(0.0f), textures);
   if (!overlay.empty()) Overlay(overlay, textures);
   Flush();
+  layouts_.EndFrame();
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }
@@ -56,7 +57,7 @@ void UiPass::Draw(const World& world, glm::ivec2 size, Textures& textures, Rende
 void UiPass::Overlay(const std::string& text, Textures& textures) {
   // Screen pixels, not canvas units: the figures stay readable and small on any window.
   constexpr float kSize = 18.0f, kMargin = 8.0f;
-  const TextBlock block = LayoutText(text, kSize, 0.0f, HAlign::Left);
+  const TextBlock& block = layouts_.Get(this, text, kSize, 0.0f, HAlign::Left);
   const glm::vec2 origin(kMargin * 2.0f);
   Quad(glm::vec2(kMargin), origin + block.size + kMargin, {0, 0}, {1, 1}, {0.0f, 0.0f, 0.0f, 0.6f},
        textures.White());
@@ -78,7 +79,7 @@ void UiPass::Element(GameObject& o, glm::vec2 knobShift, Textures& textures) {
       VAlign v;
       ParseAlignment(text->alignment, h, v);
       const float scale = CanvasScale();
-      const TextBlock block = LayoutText(text->text, text->fontSize * scale, r.size.x, h, text->bold);
+      const TextBlock& block = layouts_.Get(text, text->text, text->fontSize * scale, r.size.x, h, text->bold);
       glm::vec2 origin = r.min;
       origin.x += h == HAlign::Left ? 0.0f : h == HAlign::Center ? (r.size.x - block.size.x) * 0.5f
                                                                  : r.size.x - block.size.x;

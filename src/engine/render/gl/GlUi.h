@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlTextures.h"
 
@@ -43,6 +44,7 @@ class UiPass {
   std::vector<UiVertex> vertices_;
   GLuint batchTexture_ = 0;
   RenderStats* stats_ = nullptr;
+  TextLayoutCache layouts_;
 };
 
 }  // namespace mv::gl

@@ -60,7 +60,7 @@ VILLAGE = "Village\n MORVENDALE"
 # Things in the hut the behaviours look up.
 SPAWN = (-27.0, EYE + 0.1, 7.2)
 HUT = (-31.0, -24.0, 4.0, 10.5)
-HUT_DOOR = (6.4, 7.64)          # doorway along z in the hut's east wall
+HUT_DOOR = (-25.6, -24.36)      # doorway along x in the hut's north wall, facing the lake
 SMOKE = (-31.0, -25.0, -25.0, -19.0)
 SMOKE_DOOR = (-28.6, -27.36)    # doorway along x in the smokehouse's north wall
 BOAT = (18.0, 28.0, 6.0, 15.0)
@@ -228,32 +228,34 @@ def hut():
     The player wakes here; the "Went fishing" sign hangs outside by the door."""
     x0, x1, z0, z1 = HUT
     d, gp = [], []
-    door = Opening("z", x1, HUT_DOOR[0], HUT_DOOR[1], 0.0, 2.2)
+    # The door faces the lake: stepping out, the player is hidden from the yard by the hut.
+    door = Opening("x", z1, HUT_DOOR[0], HUT_DOOR[1], 0.0, 2.2)
     win = Opening("x", z0, -29.0, -27.8, 1.0, 1.8, "window")
     g = cabin("hut", x0, x1, z0, z1, 2.6, door, wall=DARK_BOARDS, windows=[win])
     g.child(props.bed("hutCot", (-29.8, 0.05, 8.6), 90, blanket=(0.25, 0.3, 0.22)))
-    g.child(props.table("hutTable", (-26.0, 0.05, 9.6), 0, 1.3, 0.8))
-    g.child(place("Level/Chair", "hutChair", (-26.0, 0.05, 8.8), (0, 180, 0)))
+    g.child(props.table("hutTable", (-27.3, 0.05, 4.8), 0, 1.3, 0.8))
+    g.child(place("Level/Chair", "hutChair", (-27.3, 0.05, 5.6), (0, 180, 0)))
     shelf, heights = props.shelf_unit("hutShelf", (-30.7, 0.05, 5.4), 90, 1.6, 1.8, 0.4, 4)
     props.tins(shelf, heights[2], 1.6, rng)
     g.child(shelf)
     g.child(props.trunk("hutTrunk", (-29.6, 0.05, 4.6), 0))
     for k in range(3):
-        g.child(part("rod", "cylinder", (-24.4, 1.2, 9.4 + k * 0.25), (0.02, 1.15, 0.02), (0.55, 0.45, 0.3),
+        g.child(part("rod", "cylinder", (-24.4, 1.2, 6.6 + k * 0.25), (0.02, 1.15, 0.02), (0.55, 0.45, 0.3),
                      rot=(0, 0, 8 + 3 * k)))
-    g.child(part("net", "cube", (-26.0, 1.6, z1 - 0.09), (1.6, 1.1, 0.02), (0.45, 0.45, 0.4), alpha=0.5))
-    g.child(props.picture("hutPhoto", (-28.5, 1.6, z1 - 0.08), 180, 0.5, 0.4, figures=2))
+    g.child(part("net", "cube", (-27.6, 1.6, z1 - 0.09), (1.6, 1.1, 0.02), (0.45, 0.45, 0.4), alpha=0.5))
+    g.child(props.picture("hutPhoto", (-29.8, 1.6, z1 - 0.08), 180, 0.5, 0.4, figures=2))
     d.append(g)
     d.append(place("Level/Lamp", "hutLamp", (-27.0, 2.6 - 0.55, 7.2), None, None, lamp_light(1.3, 6.0, below=True)))
-    d.append(place("Level/WallLamp", "hutPorchLamp", (x1 + 0.1, 2.3, HUT_DOOR[1] + 0.5), (0, 90, 0), None,
+    d.append(place("Level/WallLamp", "hutPorchLamp", (sum(HUT_DOOR) / 2, 2.42, z1 + 0.1), (0, 0, 0), None,
                    lamp_light(1.0, 5.0)))
-    d.append(props.sign_board("sign4", (x1 + 0.1, 1.7, HUT_DOOR[0] - 0.95), 90, 1.3, 0.8, WENT_FISHING, 4,
+    d.append(props.sign_board("sign4", (x1 + 0.1, 1.7, z1 - 1.0), 90, 1.3, 0.8, WENT_FISHING, 4,
                               size=0.17, board=(0.42, 0.32, 0.22)))
-    # Hinged on the north jamb: open, the leaf stands clear of the way south into the compound.
-    gp.append(leaf("Level/DoorPlank", "doorHut", "z", x1, HUT_DOOR[0], HUT_DOOR[1], "hi", 1))
+    # Hinged on the west jamb and opening outwards almost flat against the wall: the open leaf
+    # stands in nobody's way along the hut.
+    gp.append(leaf("Level/DoorPlank", "doorHut", "x", z1, HUT_DOOR[0], HUT_DOOR[1], "lo", 1))
     gp.append(place("Level/Cabinet", "cabinetHut", (-24.6, 1.45 + 0.05, 4.5), (0, 0, 0)))
     gp.append(Node("SpawnPoint", SPAWN))
-    gp.append(items.note("gm_map", (-26.2, 0.86, 9.7), 20))
+    gp.append(items.note("gm_map", (-27.1, 0.86, 4.8), 20))
     gp.append(lake_items.nails("nails", (-30.6, heights[1] + 0.05, 5.8), 90))
     gp.append(items.energy_can("energy1", (-30.6, heights[3] + 0.05, 5.0)))
     return d, gp
@@ -459,6 +461,40 @@ def power_line():
     gp.append(cable)
     gp.append(marker("KusachkiMarker3", (x - 1.2, 0.0, z + 0.6), "Kusachki"))
     return d, gp
+
+
+def cover():
+    """Things to duck behind in the open compound, so that the dog, which sees all around, does
+    not see across all of it: a woodshed between the hut and the smokehouse, fish-drying racks
+    hung with nets by the shore, a stack of crates and an upturned boat in the east yard."""
+    d = []
+    shed = Node("woodshed", (-20.0, 0.0, -7.0), (0, 20, 0)).add(box_collider((4.0, 2.2, 1.6), (0, 1.1, 0)))
+    shed.child(part("back", "cube", (0, 1.1, -0.75), (4.0, 2.2, 0.1), DARK_BOARDS.color, texture="lvl_boards",
+                    tile=(2, 2)))
+    shed.child(part("roof", "cube", (0, 2.3, -0.1), (4.4, 0.08, 2.0), (0.2, 0.19, 0.19), rot=(-12, 0, 0)))
+    for x in (-1.95, 1.95):
+        shed.child(part("post", "cube", (x, 1.1, 0.7), (0.12, 2.2, 0.12), WOOD))
+    for r in range(6):
+        for k in range(16):
+            shed.child(part("log", "cylinder", (-1.85 + k * 0.245, 0.12 + r * 0.22, -0.1 + 0.05 * (k % 2)),
+                            (0.22, 0.7, 0.22), (0.42, 0.3, 0.19), rot=(90, 0, 0)))
+    d.append(shed)
+    for k, (x, z, yaw) in enumerate(((-12.0, 9.5, 0), (1.0, 8.0, 10), (-14.0, -20.0, 80), (-21.0, 1.5, 95))):
+        rack = Node(f"fishRack{k}", (x, 0.0, z), (0, yaw, 0)).add(box_collider((3.2, 2.0, 0.2), (0, 1.0, 0)))
+        for px in (-1.55, 1.55):
+            rack.child(part("pole", "cube", (px, 1.05, 0), (0.1, 2.1, 0.1), WOOD))
+        rack.child(part("bar", "cylinder", (0, 2.0, 0), (0.04, 1.6, 0.04), WOOD, rot=(0, 0, 90)))
+        rack.child(part("net", "cube", (0, 1.1, 0), (3.0, 1.8, 0.04), (0.42, 0.42, 0.36)))
+        for f in range(5):
+            rack.child(part("fish", "capsule", (-1.2 + f * 0.6, 1.6, 0.08), (0.1, 0.22, 0.06), (0.55, 0.6, 0.62),
+                            emission=0.05))
+        d.append(rack)
+    for k, (x, z, y) in enumerate(((30.0, -0.5, 0.0), (30.9, -0.7, 0.0), (30.4, -0.6, 0.9), (15.0, -13.0, 0.0))):
+        d.append(place("Level/Crate", f"yardCrate{k}", (x, y, z), (0, 10 * k, 0)))
+    boat = Node("upturnedBoat", (21.0, 0.0, -16.5), (0, 70, 0)).add(box_collider((1.5, 1.0, 4.2), (0, 0.5, 0)))
+    boat.child(part("hull", "sphere", (0, 0.2, 0), (1.5, 1.5, 4.2), (0.28, 0.34, 0.4), shadow=True))
+    d.append(boat)
+    return d
 
 
 # Outside the gate ----------------------------------------------------------------------------
@@ -680,7 +716,7 @@ def patrol():
     for k in range(3):
         steps.child(part("step", "cube", (0, 0.02 + 0.005 * k, 1.2 + k * 0.8), (2.4, 0.05, 0.7), (0.36, 0.35, 0.34),
                          texture="lvl_stone", tile=(2, 1)))
-    posts = [Node("DogPos0", (-17.0, 0.0, 1.0)), Node("DogPos1", (24.0, 0.0, -8.0)),
+    posts = [Node("DogPos0", (-8.0, 0.0, 1.0)), Node("DogPos1", (24.0, 0.0, -8.0)),
              Node("DogPos2", (12.2, 0.0, 12.5)), Node("DogPos3", (39.0, 0.0, -5.5))]
     return stumps + [steps] + posts
 
@@ -707,7 +743,7 @@ def flyover():
 
 
 def player_start():
-    return Node("FPSController", SPAWN, (0, 90, 0), prefab="Player/FPSController")
+    return Node("FPSController", SPAWN, (0, 20, 0), prefab="Player/FPSController")
 
 
 def scene(managers, moon):
@@ -716,8 +752,9 @@ def scene(managers, moon):
         d, g = make()
         decor += d
         gameplay += g
-    gameplay.append(items.key("gm_KeyDark", (-21.8, 0.47, 2.6), 30, (0.08, 0.08, 0.09), (0.9, 0.88, 0.75), glow=0.35))
-    gameplay.append(props.bench("hutYardBench", (-21.8, 0.0, 2.6), 10, 1.4))
+    # The dark key on the bench behind the hut, out of sight of the yard.
+    gameplay.append(items.key("gm_KeyDark", (-33.6, 0.47, 7.0), 30, (0.08, 0.08, 0.09), (0.9, 0.88, 0.75), glow=0.35))
+    gameplay.append(props.bench("hutYardBench", (-33.6, 0.0, 7.0), 90, 1.4))
     gameplay.append(items.energy_can("energy2", (13.0, 0.3, 29.0)))
     gameplay.append(leaf("Level/Gate", "doorKeyDark", "z", FENCE_X, GATE_Z[0], GATE_Z[1], "lo", 1))
     gameplay += patrol()
@@ -726,7 +763,7 @@ def scene(managers, moon):
     gameplay += flyover()
     gameplay.append(Node("lakeAmbience", (0.0, 1.0, SHORE + 4)).add(
         {"type": "AudioSource", "clip": "crickets", "loop": True, "playOnAwake": True, "volume": 0.3}))
-    statics = [ground(), lake(), fence(), Node("compoundProps").extend(decor + trees())]
+    statics = [ground(), lake(), fence(), Node("compoundProps").extend(decor + trees() + cover())]
     # The level start comes last, so that everything it looks up exists when it runs.
     return managers + [moon] + statics + gameplay + [Node("GameLoad").add({"type": "GameLoad"})]
 

@@ -13,7 +13,7 @@ from scene import Node
 GAME2_BEHAVIOURS = {
     "DogGrandPa": [], "PromoCamera": [],
     # Doors: all three open outwards (the hut and boathouse doors, hinged on the far jamb, turn the other way).
-    "doorHut": one("Door", Angle=-90.0, typeGO="wood"),
+    "doorHut": one("Door", Angle=-175.0, typeGO="wood"),
     "doorKeyDark": [NAV_GATE] + one("Door", Angle=90.0, typeGO="wood", Lock=True, LockNameKey="KeyDark"),
     "doorBoathouse": [NAV_GATE] + one("DoorGame2", Angle=-90.0, typeGO="door"),
     # Pick-ups of the chapter (the dark key, wire cutters, hammer and cans come from the farm's

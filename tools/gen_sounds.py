@@ -38,6 +38,8 @@ EXTRA_CLIPS = ["footsteps", "footsteps_dog", "crickets", "lamp_hum", "car_engine
 # The player's own steps and landing, made after all the others so that adding them left every
 # earlier clip as it was.
 PLAYER_CLIPS = ["step1", "step2", "step3", "land"]
+# The bad endings' dragging and the kitchen radio's tune, last for the same reason.
+SCENE_CLIPS = ["drag", "radio"]
 
 rng = random.Random(7)
 
@@ -205,6 +207,21 @@ def footstep(cutoff):
     return env(lowpass(noise(0.07), cutoff), 0.002, decay=0.02)
 
 
+def radio_tune():
+    """An old folk tune through a small speaker, a 4 s loop: a plucked melody over a bass and a
+    hiss, band-limited like an old set."""
+    beat = 0.25
+    melody = [392, 440, 494, 523, 494, 440, 392, 330, 349, 392, 440, 392, 349, 330, 294, 330]
+    bass = [196, 196, 165, 165, 175, 175, 147, 165]
+    notes = mix(*[(0.7, at(beat * k, env(mix((1, tone(f, beat * 1.6, "saw")), (0.4, tone(2 * f, beat * 1.6))),
+                                          0.004, decay=0.12)))
+                  for k, f in enumerate(melody)],
+                *[(0.5, at(2 * beat * k, env(tone(f, 2 * beat), 0.01, decay=0.3))) for k, f in enumerate(bass)])
+    notes = notes[:n(16 * beat)]
+    hiss = [0.04 * s for s in noise(16 * beat)]
+    return highpass(lowpass(mix((1.0, notes), (1.0, hiss)), 3200), 250)
+
+
 # --- the clips -------------------------------------------------------------------------------
 
 CLIPS = {
@@ -258,6 +275,10 @@ CLIPS = {
     "step2": lambda: mix((1.0, footstep(800)), (0.4, thud(110, 0.1))),
     "step3": lambda: mix((1.0, footstep(550)), (0.6, thud(85, 0.13))),
     "land": lambda: mix((1.0, thud(70, 0.25)), (0.5, footstep(900))),
+    # a body pulled over boards, a loop: low scrapes in two strokes a second, bumping on seams
+    "drag": lambda: mix(*[(0.8, at(0.5 * k, env(lowpass(noise(0.42), 500 + 80 * k), 0.08, release=0.12)))
+                          for k in range(4)], (0.6, at(0.9, thud(80, 0.15)))) + silence(0.05),
+    "radio": lambda: radio_tune(),
 }
 
 
@@ -273,7 +294,7 @@ def write_wav(path, samples):
 def main():
     sounds = os.path.join(ROOT, "sounds")
     os.makedirs(sounds, exist_ok=True)
-    clips = sorted(set(RESOURCES.values()) | set(EXTRA_CLIPS)) + PLAYER_CLIPS
+    clips = sorted(set(RESOURCES.values()) | set(EXTRA_CLIPS)) + PLAYER_CLIPS + SCENE_CLIPS
     for clip in clips:
         write_wav(os.path.join(sounds, clip + ".wav"), CLIPS[clip]())
     for path, clip in RESOURCES.items():

@@ -67,7 +67,7 @@ PICK_UPS = {
     "gm_Saw": "Saw", "gm_screwdriver": "Screwdriver", "gm_kusachki": "Kusachki", "gm_axe": "Axe",
     "gm_crowbar": "Crowbar", "gm_wrench01": "wrench01", "gm_molotok": "Molotok", "gm_tabcode": "tabcode",
     "gm_wood": "WoodGM", "gm_wheel1": "wheel1", "gm_wheel2": "wheel2", "gm_jerrycan": "jerrycan",
-    "gm_Pistol": "Pistol", "partPistol1": "PartPistol", "partPistol2": "PartPistol", "radio": "RadioAchiv",
+    "gm_Pistol": "Pistol", "partPistol1": "PartPistol", "partPistol2": "PartPistol",
     "ammo1": "Battery", "ammo2": "Battery", "ammo3": "Battery",
     "energy1": "BankaEnergy", "energy2": "BankaEnergy", "energy3": "BankaEnergy",
 }
@@ -76,9 +76,12 @@ PICK_UPS = {
 SCREWS = {"screwKrishka": "screwObject", "screwDver": "screwObject3", "screwDver2_": "screwObject4"}
 
 BEHAVIOURS = {
-    # Player and pursuers; the pursuers come whole from their prefabs, the opening's walker
-    # is a placeholder.
-    "FPSController": [], "GrandMA": [], "GrandPA": [], "PromoWalker": [],
+    # Player and pursuers; the pursuers come whole from their prefabs. The opening's walker
+    # goes at granny's walking pace with her walk on.
+    "FPSController": [], "GrandMA": [], "GrandPA": [],
+    "PromoWalker": [{"type": "NavMeshAgent", "speed": 1.0, "acceleration": 4.0, "angularSpeed": 180.0},
+                    {"type": "AudioSource", "clip": "footsteps", "loop": True, "playOnAwake": True, "spatial": True},
+                    {"type": "Animator", "controller": "human", "startFlags": ["walk"]}, {"type": "PromoStart"}],
     # Doors and locks: the leaves open away from the hallway (house.DOOR_SWING); the bedroom
     # needs the red key, the cellar's back room the dark one, the barn the green one.
     "doorBedroom": door("doorBedroom", "KeyRed"), "doorKitchen": door("doorKitchen"),
@@ -92,6 +95,9 @@ BEHAVIOURS = {
     "RedCabel": one("RedCabel"),
     # Things to pick up.
     **{name: one(kind) for name, kind in PICK_UPS.items()},
+    # The kitchen radio plays its tune silently from the start; a tap turns it up.
+    "radio": [{"type": "AudioSource", "clip": "radio", "loop": True, "playOnAwake": True, "spatial": True,
+               "maxDistance": 14.0}] + one("RadioAchiv"),
     # Barriers and repairs.
     "boxBarn1": [NAV_GATE] + one("ActionBox"), "boxBarn2": [NAV_GATE] + one("ActionBox"),
     "barrelCellar1": [NAV_GATE] + one("ActionBochka"), "barrelCellar2": [NAV_GATE] + one("ActionBochka"),

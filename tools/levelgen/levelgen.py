@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the farm level and its endings: content/scenes/game.json, final.json and final2.json, the level's
-prefabs (content/resources/Level/*.json) and its surface textures (content/textures/lvl_*.png).
+prefabs (content/resources/Level/*.json) and its surface textures (content/textures/lvl_*.png);
+and the scripted scenes around them (badend, infocharacter, game3: cutscenes.py).
 
 Everything is generated from the room and area descriptions in this folder (house.py,
 interiors.py, yard.py, barn.py, final.py); the output is committed, so building the game never
@@ -17,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import barn  # noqa: E402
+import cutscenes  # noqa: E402
 import final  # noqa: E402
 import final2  # noqa: E402
 import house  # noqa: E402
@@ -63,13 +65,16 @@ def pursuers():
     "PosGrandPA" that he reads and removes), and the opening's walker in the bedroom. The
     pursuers are their prefabs: everything their behaviours look up here (patrol points,
     "SpawnPoint", "PosGrandPA", the skull counter, their knock-down cameras) is level content or
-    comes with the prefab. The walker stands still: the opening is not built yet."""
+    comes with the prefab. The walker is a granny figure without pursuit, standing over the
+    player in front of his eyes at the start: the opening walk (behaviours.py) takes her on her
+    agent out of the bedroom to her bench and removes her there."""
     # Granny's home, where a knock-down puts her back, lies outside and out of sight of the
     # bedroom's "SpawnPoint", some 25 m of walk away through her back door: a player caught at
     # the bedroom door has the time to hide in the wardrobe or leave the room.
     return [Node("GrandMA", yard.GRANNY_HOME, (0, -110, 0), prefab="Adversaries/GrandMA"),
             Node("GrandPA", (18.5, house.GROUND_Y, -7.5), (0, 0, 0), prefab="Adversaries/GrandPA"),
-            Node("PromoWalker", (5.0, 0.0, 4.9), (0, 95, 0)).add({"type": "ProceduralRig", "kind": "granny"})]
+            Node("PromoWalker", (1.5, 0.0, 2.6), (0, 75, 0)).add(
+                {"type": "ProceduralRig", "kind": "granny"}, {"type": "Animator", "controller": "human"})]
 
 
 def shifted(nodes):
@@ -180,6 +185,10 @@ def main():
     names |= write_scene("final2", managers("final2", final2.NIGHT) + final2.scene())
     lake_names = write_scene("game2", lake.scene(managers("game2", lake.NIGHT), moon((48, 160, 0))),
                              {**BEHAVIOURS, **GAME2_BEHAVIOURS})
+    for path, make in cutscenes.RESOURCES.items():
+        write_json(os.path.join(CONTENT, "resources", path + ".json"), make().to_json())
+    for name, make in cutscenes.SCENES.items():
+        write_json(os.path.join(CONTENT, "scenes", name + ".json"), {"objects": [r.to_json() for r in make()]})
     # A behaviour for an object that no scene has is a misspelt name.
     missing = sorted(set(BEHAVIOURS) - names - lake_names) + sorted(set(GAME2_BEHAVIOURS) - lake_names)
     if missing:

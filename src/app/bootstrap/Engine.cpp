@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/TextScale.h"
 
 namespace mv::app {
 
@@ -37,10 +38,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), content_(o
     return Physics::Raycast(ray.origin, ray.direction, maxDistance, &hit) ? hit.gameObject : nullptr;
   });
   platform::LoadSettings(options_.contentDir);
-  // The player's volumes reach the mixer whenever they are loaded or changed.
+  // The player's volumes reach the mixer, and the text size the interface, whenever they are
+  // loaded or changed.
   platform::Options::AddListener([](const platform::PlayerSettings& s) {
     using P = platform::PlayerSettings;
     AudioMixer::SetVolumes(P::Gain(s.masterVolume), P::Gain(s.musicVolume), P::Gain(s.effectsVolume));
+    SetUiTextScale(float(s.textSize) / 100.0f);
   });
   FreshProcess(options_.dataDir);
 }

@@ -95,10 +95,11 @@ void NavMeshAgent::Replan() {
 }
 
 void NavMeshAgent::Advance(float dt) {
-  // Re-plan from wherever the object stands now; an agent without a path tries again once
-  // the mesh changes (a destination given when created comes before the scene's bake).
   if (destination != planned_) SetDestination(destination);
-  else if (hasPath || MeshChangesOf(gameObject()) != planMesh_) Replan();
+  // From wherever the object stands now. A destination that found no path is asked again only
+  // once the mesh changed: one given in a creation step, before the scene's bake, is planned on
+  // the bake. An agent never sent anywhere (or reset since) stays where it is.
+  else if (hasPath || (planKept_ && MeshChangesOf(gameObject()) != planMesh_)) Replan();
   if (dt <= 0.0f) return;
 
   const glm::vec3 pos = transform().position();

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerSettings.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextScale.h"
 #include "game/adversaries/HumanPa.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobalText.h"
@@ -50,6 +52,9 @@ const Rule kRules[] = {
     {"whistle", "CapWhistle", false, 80.0f, From::Pursuer},
 };
 const Rule kRadio{"", "CapRadio", true, 10.0f, From::Source};
+
+// A caption line's box at text size 100 %, canvas units (as "UI/Captions" has it).
+constexpr float kLineWidth = 860.0f, kLineHeight = 66.0f, kLineGap = 10.0f;
 
 const Rule* RuleFor(const AudioSource& s) {
   if (s.gameObject().GetComponent<RadioAchiv>()) return &kRadio;
@@ -191,6 +196,12 @@ void Captions::Show() {
     const std::string name = "Caption" + std::to_string(slot + 1);
     Transform* box = panel->transform().Find(name);
     if (!box) continue;
+    // Lines grow with the player's text size, so their words can.
+    if (auto* rt = box->gameObject().GetComponent<RectTransform>()) {
+      const float grow = UiTextScale();
+      rt->sizeDelta = glm::vec2(kLineWidth * (0.5f + 0.5f * grow), kLineHeight * grow);
+      rt->anchoredPosition = glm::vec2(0.0f, -float(slot) * (kLineHeight * grow + kLineGap));
+    }
     const int index = int(lines.size()) - 1 - slot;
     box->gameObject().SetActive(index >= 0);
     if (index < 0) continue;

@@ -2,7 +2,8 @@
 //
 // Every word the game shows is one of the design's 63 keys (Text1..Text61, NO_translate1,
 // NO_translate2) or one of ours named for its place (Opt… on the settings panel, Cap… captions,
-// Pause… and ControlsHint on the pause panel and the controls hint), held
+// Info… in the gallery, Title… on the chapter title cards, Pause… and ControlsHint on the pause
+// panel and the controls hint), held
 // in static fields in the current language. An object with this component fills the table when
 // it is created: English first, then the chosen language (SelectLanguage, or the device's
 // language when none was chosen) over it for the keys that language supplies. The texts come
@@ -102,6 +103,16 @@ namespace mv::game {
   X(CapAlarm) \
   X(CapCamera) \
   X(CapRadio) \
+  X(InfoGranny) \
+  X(InfoGrannyLine) \
+  X(InfoGrandpa) \
+  X(InfoGrandpaLine) \
+  X(InfoDog) \
+  X(InfoDogLine) \
+  X(TitleChapter1) \
+  X(TitleChapter1Name) \
+  X(TitleChapter3) \
+  X(TextChapter3Soon) \
   X(PauseTitle) \
   X(PauseResume) \
   X(PauseControls) \

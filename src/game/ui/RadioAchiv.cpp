@@ -1,5 +1,6 @@
 #include "game/ui/RadioAchiv.h"
 
+#include "engine/core/GameObject.h"
 #include "game/state/SaveLoadG.h"
 #include "game/state/VariblesGlobal.h"
 
@@ -9,7 +10,8 @@ MV_REGISTER_COMPONENT(RadioAchiv);
 
 void RadioAchiv::Awake() {
   TapComponent::Awake();
-  volume = 0.0f;
+  AudioSource1.object = &gameObject();
+  if (AudioSource* sound = AudioSource1.Get()) sound->volume = 0.0f;
 }
 
 void RadioAchiv::TakeObject() {
@@ -17,7 +19,7 @@ void RadioAchiv::TakeObject() {
     VariblesGlobal::Achievement4 = 1;
     SaveLoadG::SaveData();
   }
-  volume = volume == 0.0f ? 1.0f : 0.0f;
+  if (AudioSource* sound = AudioSource1.Get()) sound->volume = sound->volume == 0.0f ? 1.0f : 0.0f;
 }
 
 }  // namespace mv::game

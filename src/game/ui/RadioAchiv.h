@@ -2,10 +2,11 @@
 // (the release may come any time after the press) switches its sound on or off, and the first
 // tap earns Achievement4, saved at once. The class name is the designers' own.
 //
-// The radio's volume lives in `volume` until the audio module is part of the build; then the
-// field becomes the volume of the object's own AudioSource (AudioSource1).
+// Its sound is the radio object's own AudioSource (AudioSource1): a looping tune that starts
+// with the scene and is heard only while switched on, from the radio's place in the room.
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "game/world/TapComponent.h"
 
 namespace mv::game {
@@ -14,11 +15,11 @@ class RadioAchiv : public TapComponent {
   MV_COMPONENT(RadioAchiv)
   static constexpr float kDistance = 3.0f;
 
-  float volume = 0.0f;  // the radio's own sound: 0 silent, 1 playing
+  CompRef<AudioSource> AudioSource1;  // the radio's own sound: volume 0 silent, 1 playing
 
   void Fields(FieldVisitor& v) override {
     TapComponent::Fields(v);
-    v("volume", volume);
+    v("AudioSource1", AudioSource1);
   }
   static void Methods(MethodList<RadioAchiv>& m) { m("TakeObject", &RadioAchiv::TakeObject); }
 

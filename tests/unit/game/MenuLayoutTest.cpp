@@ -24,6 +24,7 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "game/adversaries/CanvasBlack.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "unit/platform/TempDir.h"
@@ -136,6 +137,8 @@ class MenuLayout : public ::testing::Test {
       if (!o.activeInHierarchy() || o.IsDestroying()) return;
       auto* g = o.GetComponent<Graphic>();
       if (!g) return;
+      // The cinematic bars start off screen and slide in.
+      if (o.GetComponent<CanvasBlack>()) return;
       const Rect r = CanvasRect(o);
       const std::string at = fmt::format("{}: {}", where, o.Path());
       EXPECT_TRUE(r.min.x >= canvas.min.x - 0.5f && r.min.y >= canvas.min.y - 0.5f &&
@@ -204,6 +207,8 @@ TEST_F(MenuLayout, EveryScreenFitsEveryLanguageAndShape) {
       {"easy", "pregame", "Canvas", call("pregame", "pregame", "SelectEasy")},
       {"chapters", "chapters", "Canvas", nullptr},
       {"gallery", "infocharacter", "Canvas", nullptr},
+      {"teaser", "game3", "Canvas", nullptr},
+      {"chapter title", "game", "Chapter1", panel("UI/Chapter1", "Chapter1")},
       {"settings in a level", "game", "PanelSetup", call("IcoSetup", "IcoSetup", "ShowSetup")},
       {"safe zone", "game", "PanelSafeZone", panel("UI/PanelSafeZone", "PanelSafeZone")},
       {"death", "badend", "mPanelDead",

@@ -93,9 +93,11 @@ TEST_F(MenuContent, RadioEarnsTheAchievementOnceAndToggles) {
   GameObject* player = world.CreateObject("FPSController");
   GameObject* radio = world.CreateObject("radio");
   radio->transform().SetPosition({3.0f, 0.0f, 0.0f});  // exactly at reach: within
+  auto* sound = radio->AddComponent<AudioSource>();
   auto* r = radio->AddComponent<RadioAchiv>();
   EXPECT_EQ(r->Player.Get(), player);
-  EXPECT_EQ(r->volume, 0.0f) << "the radio plays silently from the start";
+  EXPECT_EQ(r->AudioSource1.Get(), sound);
+  EXPECT_EQ(sound->volume, 0.0f) << "the radio plays silently from the start";
 
   // Press, then a release long after it: the radio ignores the tap window.
   r->OnTapBegin();
@@ -103,11 +105,11 @@ TEST_F(MenuContent, RadioEarnsTheAchievementOnceAndToggles) {
   r->OnTapEnd();
   EXPECT_EQ(VariblesGlobal::Achievement4, 1);
   EXPECT_EQ(platform::SaveStore::Writes(), 1);
-  EXPECT_EQ(r->volume, 1.0f);
+  EXPECT_EQ(sound->volume, 1.0f);
 
   r->OnTapBegin();
   r->OnTapEnd();
-  EXPECT_EQ(r->volume, 0.0f) << "a second tap silences it";
+  EXPECT_EQ(sound->volume, 0.0f) << "a second tap silences it";
   EXPECT_EQ(VariblesGlobal::Achievement4, 1);
   EXPECT_EQ(platform::SaveStore::Writes(), 1) << "the achievement is saved once";
 
@@ -115,7 +117,7 @@ TEST_F(MenuContent, RadioEarnsTheAchievementOnceAndToggles) {
   player->transform().SetPosition({-0.01f, 0.0f, 0.0f});
   r->OnTapBegin();
   r->OnTapEnd();
-  EXPECT_EQ(r->volume, 0.0f);
+  EXPECT_EQ(sound->volume, 0.0f);
 }
 
 TEST_F(MenuContent, DeathPanelShowsItsButtonInTheFrameThatReachesFiveSeconds) {

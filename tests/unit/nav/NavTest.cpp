@@ -358,9 +358,11 @@ TEST_F(NavTest, AnAgentSentBeforeTheBakeSetsOffOnceTheMeshExists) {
   GameObject* g = Agent({0, 0, 0});
   auto* agent = g->GetComponent<NavMeshAgent>();
   EXPECT_FALSE(agent->SetDestination({5, 0, 0}));
+  GameObject* idle = Agent({-3, 0, 2});
   Nav().Bake();
   Steps(200);
   EXPECT_NEAR(g->transform().position().x, 5.0f, 0.05f);
+  EXPECT_EQ(idle->transform().position(), glm::vec3(-3, 0, 2)) << "an agent never sent anywhere stays put";
 }
 
 TEST_F(NavTest, WritingTheDestinationFieldSendsTheAgent) {

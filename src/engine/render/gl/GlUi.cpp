@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FixedJoystick.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/TextScale.h"
 #include "engine/ui/RectTransform.h"
 
 namespace mv::gl {
@@ -50,6 +51,7 @@ void UiPass::Draw(const World& world, glm::ivec2 size, Textures& textures, Rende
   if (!overlay.empty()) Overlay(overlay, textures);
   Flush();
   layouts_.EndFrame();
+  fits_.EndFrame();
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }
@@ -79,7 +81,10 @@ void UiPass::Element(GameObject& o, glm::vec2 knobShift, Textures& textures) {
       VAlign v;
       ParseAlignment(text->alignment, h, v);
       const float scale = CanvasScale();
-      const TextBlock& block = layouts_.Get(text, text->text, text->fontSize * scale, r.size.x, h, text->bold);
+      // The player's text size lets a text grow as far as its box allows.
+      const float base = text->fontSize * scale;
+      const float size = fits_.Get(text, text->text, base, base * UiTextScale(), r.size, text->bold);
+      const TextBlock& block = layouts_.Get(text, text->text, size, r.size.x, h, text->bold);
       glm::vec2 origin = r.min;
       origin.x += h == HAlign::Left ? 0.0f : h == HAlign::Center ? (r.size.x - block.size.x) * 0.5f
                                                                  : r.size.x - block.size.x;

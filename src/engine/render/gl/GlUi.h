@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextFit.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlTextures.h"
@@ -45,6 +46,7 @@ class UiPass {
   GLuint batchTexture_ = 0;
   RenderStats* stats_ = nullptr;
   TextLayoutCache layouts_;
+  TextFitCache fits_;
 };
 
 }  // namespace mv::gl

@@ -116,7 +116,16 @@ namespace mv::game {
   X(PauseTitle) \
   X(PauseResume) \
   X(PauseControls) \
-  X(ControlsHint)
+  X(ControlsHint) \
+  X(AdLabel) \
+  X(AdRewarded) \
+  X(PolicyQuestion) \
+  X(PolicyYes) \
+  X(PolicyNo) \
+  X(PolicyPartners) \
+  X(PolicyPrivacy) \
+  X(PolicyDeclined) \
+  X(PolicyText)
 
 class VariblesGlobalText : public Component {
   MV_COMPONENT(VariblesGlobalText)

@@ -2,6 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need.
 #   scripts/setup.sh          everything ./check needs
 #   scripts/setup.sh --game   only what building and playing the game needs (./play)
+#   scripts/setup.sh --web    what the browser build and its test need besides (./play --web)
 # Idempotent: packages already present are not touched, so a warm machine pays only a dpkg query.
 set -euo pipefail
 
@@ -11,7 +12,14 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libopenal-dev libcurl4-openssl-dev libstb-dev libcli11-dev libfmt-dev libgl1-mesa-dri
 )
-[ "${1:-}" = "--game" ] || packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3)
+case "${1:-}" in
+  --game) ;;
+  # The browser build and its test: emscripten, the source-package tools, the fonts it packs and
+  # the browser the test drives (node and npm are the machine's own).
+  --web) packages=(emscripten dpkg-dev cmake ninja-build pkg-config python3 fonts-noto-core fonts-noto-cjk
+                   fonts-dejavu-core chromium xz-utils) ;;
+  *) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -146,10 +146,11 @@ def keypad():
                 {"type": "TextMesh", "text": digit, "characterSize": 0.07, "color": [0.1, 0.1, 0.1, 1.0]})
             key.child(part("cap", "cube", (0, 0, 0.017), (0.09, 0.09, 0.03), (0.82, 0.8, 0.72), emission=0.25))
             g.append(key)
-    for name, z, color in (("CodeColorRed", zc + 0.07, (1.0, 0.1, 0.05)),
-                           ("CodeColorGreen", zc - 0.07, (0.1, 1.0, 0.2))):
-        g.append(Node(name, (wall - 0.05, yc + 0.27, z), None, (0.04, 0.05, 0.05)).add(
-            mesh("sphere", color, emission=0.9)))
+    # Red is a square lamp, green a round one: told apart by shape, not by colour alone.
+    for name, z, color, kind, size in (("CodeColorRed", zc + 0.07, (1.0, 0.1, 0.05), "cube", (0.02, 0.045, 0.045)),
+                                       ("CodeColorGreen", zc - 0.07, (0.1, 1.0, 0.2), "sphere", (0.04, 0.05, 0.05))):
+        g.append(Node(name, (wall - 0.05, yc + 0.27, z), None, size).add(
+            mesh(kind, color, emission=0.9)))
     return g
 
 

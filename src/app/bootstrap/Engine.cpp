@@ -1,5 +1,8 @@
 #include "app/bootstrap/Engine.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 #include <cstdlib>
 
 #include "app/bootstrap/Paths.h"
@@ -67,7 +70,14 @@ void Engine::FreshProcess(const std::filesystem::path& dataDir) {
     platform::App().SetSystemLanguage("English");
     platform::SetHttp(std::make_unique<platform::FakeHttpService>());
   } else {
+#if defined(__EMSCRIPTEN__)
+    // In a browser the reachability check is the browser's own word on the network.
+    auto http = std::make_unique<platform::FakeHttpService>();
+    http->SetOnline(EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0);
+    platform::SetHttp(std::move(http));
+#else
     platform::SetHttp(std::make_unique<platform::CurlHttpService>());
+#endif
   }
   Random::Seed(options_.seeded ? options_.seed : Random::CurrentSeed());
 

@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -46,6 +49,13 @@ void KeepFrameMemory() {
 #endif
 }
 
+#if defined(__EMSCRIPTEN__)
+// A page must hand control back to the browser after each frame, or it shows nothing: this waits
+// for the browser's next frame, which also paces the game to the display. The build suspends
+// and resumes the C++ stack around it (asyncify), so the loop stays an ordinary loop.
+EM_ASYNC_JS(void, NextAnimationFrame, (), { await new Promise((resolve) => requestAnimationFrame(resolve)); });
+#endif
+
 void PlaceListener() {
   if (const Camera* c = Camera::Rendering())
     AudioDevice::SetListener(c->transform().position(), c->transform().forward(), c->transform().up());
@@ -76,7 +86,11 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
       world.LoadSceneNow(options.scene);
       const bool fixed = !options.screenshot.empty();
       // Screenshot runs go as fast as they can; a player's run keeps to the display's rate.
+#if defined(__EMSCRIPTEN__)
+      FrameCap cap(0);  // the browser's frame callback keeps to the display
+#else
       FrameCap cap(options.vsync && !fixed ? window->RefreshRate() : 0);
+#endif
       FrameStats measured;
       FrameMeter meter;
       const auto start = Clock::now();
@@ -111,6 +125,9 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
         window->SwapBuffers();
         renderer->FrameDone();
         measured.Add(since(Clock::now()), renderer->stats().drawCalls, renderer->stats().triangles);
+#if defined(__EMSCRIPTEN__)
+        NextAnimationFrame();
+#endif
       }
       const FrameTotals& t = measured.totals().frames > 0 ? measured.totals() : FrameTotals{};
       if (stats) *stats = {t.frames, t.seconds, renderer->stats().drawCalls, renderer->stats().triangles};

@@ -39,9 +39,20 @@ std::string LineColumn(const std::string& text, size_t byte) {
   return fmt::format("line {}, column {}", line, col);
 }
 
-// Brackets nested deeper than kMaxJsonDepth (outside strings): the byte where that happens, so a
-// hostile file is refused before anything recurses over it.
-std::optional<size_t> TooDeep(const std::string& text) {
+// Marks a number beyond the range of a double in the text handed to the JSON parser, which
+// would refuse the whole file without saying where. The number becomes this string instead, so
+// the field that holds it reports it with its object and component like any wrong value.
+constexpr std::string_view kBeyondDouble = "\x01" "beyond a double:";
+
+bool IsNumberChar(char c) {
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// Checks nesting (brackets deeper than kMaxJsonDepth outside strings are refused before anything
+// recurses over them) and marks numbers beyond a double. Returns the text to parse.
+std::string Prepared(const std::string& text, const std::string& shown) {
+  std::string out;
+  size_t copied = 0;  // text[copied..] is not yet in `out` (only used once something changed)
   int depth = 0;
   bool inString = false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -52,12 +63,30 @@ std::optional<size_t> TooDeep(const std::string& text) {
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) return i;
+      if (++depth > kMaxJsonDepth)
+        throw ContentError(fmt::format("{}: {}: nested deeper than {} levels", shown,
+                                       LineColumn(text, i), kMaxJsonDepth));
     } else if (c == ']' || c == '}') {
       --depth;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      size_t end = i;
+      while (end < text.size() && IsNumberChar(text[end])) ++end;
+      const std::string token = text.substr(i, end - i);
+      // Only an exponent or a very long literal can overflow; the rest is left to the parser.
+      if (token.find_first_of("eE") != std::string::npos || token.size() > 300) {
+        const double d = std::strtod(token.c_str(), nullptr);
+        if (std::isinf(d)) {
+          out.append(text, copied, i - copied);
+          out += fmt::format("\"\\u0001beyond a double:{}\"", token);
+          copied = end;
+        }
+      }
+      i = end - 1;
     }
   }
-  return std::nullopt;
+  if (copied == 0) return text;
+  out.append(text, copied, std::string::npos);
+  return out;
 }
 
 // The number a parser refused as beyond a double ("number overflow parsing '1e400'"): where it
@@ -84,13 +113,11 @@ json ParseFile(const std::filesystem::path& file, const std::string& shown) {
   std::stringstream ss;
   ss << in.rdbuf();
   const std::string text = ss.str();
-  if (auto at = TooDeep(text))
-    throw ContentError(fmt::format("{}: {}: nested deeper than {} levels", shown,
-                                   LineColumn(text, *at), kMaxJsonDepth));
+  const std::string prepared = Prepared(text, shown);
   try {
-    return json::parse(text);
+    return json::parse(prepared);
   } catch (const json::parse_error& e) {
-    throw ContentError(fmt::format("{}: malformed JSON at {}", shown, LineColumn(text, e.byte)));
+    throw ContentError(fmt::format("{}: malformed JSON at {}", shown, LineColumn(prepared, e.byte)));
   } catch (const json::out_of_range& e) {
     throw ContentError(fmt::format("{}: {}", shown, OverflowPlace(text, e.what())));
   } catch (const json::exception& e) {
@@ -106,7 +133,12 @@ bool AsFloat(const json& x, float& out) {
   return true;
 }
 
-const char* JsonKind(const json& j) {
+std::string JsonKind(const json& j) {
+  if (j.is_string()) {
+    const std::string& text = j.get_ref<const std::string&>();
+    if (text.rfind(kBeyondDouble, 0) == 0)
+      return fmt::format("{}, beyond the range of a double", text.substr(kBeyondDouble.size()));
+  }
   switch (j.type()) {
     case json::value_t::null: return "null";
     case json::value_t::boolean: return "a boolean";
@@ -244,7 +276,7 @@ class LoadVisitor final : public FieldVisitor {
                              : count == 3 ? "a list of 3 numbers" : "a list of 4 numbers";
       if (!x->is_array() || int(x->size()) != count) Wrong(n, expected, *x);
       for (int i = 0; i < count; ++i) {
-        if (!(*x)[size_t(i)].is_number()) Wrong(n, expected, *x);
+        if (!(*x)[size_t(i)].is_number()) Wrong(n, expected, (*x)[size_t(i)]);
         if (!AsFloat((*x)[size_t(i)], out[i])) Fail(n, "number out of range");
       }
     }
@@ -270,10 +302,13 @@ class LoadVisitor final : public FieldVisitor {
 glm::vec3 ReadVec3(const json& j, const char* key, const std::string& where, glm::vec3 def) {
   auto it = j.find(key);
   if (it == j.end()) return def;
-  if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
-      !(*it)[2].is_number())
+  if (!it->is_array() || it->size() != 3)
     throw ContentError(fmt::format("{}: {}: expected a list of 3 numbers, got {}", where, key,
                                    JsonKind(*it)));
+  for (const json& e : *it)
+    if (!e.is_number())
+      throw ContentError(fmt::format("{}: {}: expected a list of 3 numbers, got {}", where, key,
+                                     JsonKind(e)));
   glm::vec3 v;
   for (int i = 0; i < 3; ++i) {
     if (!AsFloat((*it)[size_t(i)], v[i]) || std::fabs(v[i]) > kMaxCoordinate)

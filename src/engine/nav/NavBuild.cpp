@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "engine/core/Log.h"
+#if !defined(__EMSCRIPTEN__)
 #include "engine/nav/NavTile.h"
+#endif
 #include "engine/nav/NavTiles.h"
 
 namespace mv {
@@ -14,6 +17,7 @@ namespace {
 
 // Bumped whenever the bake itself changes, so that old cache files are never taken.
 constexpr uint64_t kBakeVersion = 3;
+#if !defined(__EMSCRIPTEN__)
 // Detour's polygon references have 22 bits for the tile and the polygon within it.
 constexpr int kReferenceBits = 22;
 constexpr int kMaxTileBits = 14;
@@ -51,6 +55,7 @@ std::vector<std::vector<int>> TrianglesByTile(const NavTileGrid& g, const float*
   return out;
 }
 
+#endif
 }  // namespace
 
 NavGateBox NavGateReach(const NavGateBox& gate, const NavBuildSettings& s) {
@@ -58,6 +63,16 @@ NavGateBox NavGateReach(const NavGateBox& gate, const NavBuildSettings& s) {
   return {gate.min - margin, gate.max + margin};
 }
 
+#if defined(__EMSCRIPTEN__)
+// The browser build has no Recast of its own: its navmeshes are baked by the desktop program
+// when the page is built and come with the content (the cache folder), found by the same hash.
+std::vector<uint8_t> BuildNavMeshData(const std::vector<glm::vec3>& triangles, const NavBuildSettings&, int,
+                                      const std::vector<NavGateBox>&) {
+  // Said always: pursuers that stand still need a reason a developer can see in the console.
+  if (!triangles.empty()) std::fprintf(stderr, "nav: no navmesh baked for this geometry comes with the page\n");
+  return {};
+}
+#else
 std::vector<uint8_t> BuildNavMeshData(const std::vector<glm::vec3>& triangles, const NavBuildSettings& s,
                                       int threads, const std::vector<NavGateBox>& gates) {
   const int nverts = int(triangles.size() / 3 * 3);
@@ -103,6 +118,8 @@ std::vector<uint8_t> BuildNavMeshData(const std::vector<glm::vec3>& triangles, c
   if (out.tiles.empty()) return {};
   return PackNavTiles(out);
 }
+
+#endif
 
 uint64_t NavGeometryHash(const std::vector<glm::vec3>& triangles, const NavBuildSettings& settings,
                          const std::vector<NavGateBox>& gates) {

@@ -48,8 +48,16 @@ class NavMesh {
 
  private:
   NavMesh() = default;
+#if defined(__EMSCRIPTEN__)
+  // In a browser Detour runs in the page's navigation module (a WebAssembly build of its own):
+  // the mesh is known there by a number, and the tiles' bytes are kept here to find the gates.
+  int handle_ = 0;
+  std::vector<std::vector<uint8_t>> tiles_;
+  std::vector<uint32_t> tileRefs_;
+#else
   dtNavMesh* mesh_ = nullptr;
   dtNavMeshQuery* query_ = nullptr;
+#endif
 };
 
 }  // namespace mv

@@ -87,7 +87,8 @@ void NavSystem::Bake() {
   }
   if (mesh_) gates_.Attach(*mesh_, settings_);
   else gates_.Clear();
-  Log::Debug("nav: navmesh for {} triangles {}", tris.size() / 3,
+  // The hash names the cache file: the browser build's packer takes the files these lines name.
+  Log::Debug("nav: navmesh {:016x} for {} triangles {}", hash, tris.size() / 3,
              !mesh_ ? "has nothing walkable" : lastCached_ ? "loaded from the cache" : "baked");
 }
 

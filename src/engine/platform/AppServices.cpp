@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -61,6 +64,14 @@ std::string LanguageFromLocale(std::string_view locale) {
   return "Unknown";
 }
 
+#if defined(__EMSCRIPTEN__)
+// A page opens the (already checked, https-only) address in a new tab that cannot reach back.
+// With "noopener" the browser returns no window, so there is nothing to report.
+bool Spawn(const std::string& address) {
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, address.c_str());
+  return true;
+}
+#else
 // Starts the opener with the address as its only argument, in a session of its own, with
 // default signals and no inherited terminal output. A thread reaps it so it leaves no zombie.
 bool Spawn(const std::string& address) {
@@ -91,6 +102,7 @@ bool Spawn(const std::string& address) {
   std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
   return true;
 }
+#endif
 
 }  // namespace
 
@@ -117,11 +129,18 @@ std::string AppServices::ApplicationId() const { return GetSettings().applicatio
 
 std::string AppServices::SystemLanguage() const {
   if (language_) return *language_;
+#if defined(__EMSCRIPTEN__)
+  // The browser's language ("de-DE"), read the way a locale ("de_DE.UTF-8") is.
+  char tag[64] = {};
+  EM_ASM({ stringToUTF8((navigator.language || "en").replace("-", "_"), $0, 64); }, tag);
+  return LanguageFromLocale(tag);
+#else
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(var);
     if (value && *value) return LanguageFromLocale(value);
   }
   return "English";
+#endif
 }
 
 void AppServices::Reset() {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <set>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -103,8 +105,23 @@ template <class T>
 bool ParsesWhole(const std::string& text) {
   T v{};
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, v);
-  return ec == std::errc() && ptr == end;
+#if defined(__EMSCRIPTEN__)
+  // The browser build's C++ library has no floating-point from_chars: strtof, held to the same
+  // rules (no leading space or sign, the whole text, within a float's range).
+  if constexpr (std::is_floating_point_v<T>) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
+        text.find_first_of("xX") != std::string::npos)
+      return false;
+    errno = 0;
+    char* stop = nullptr;
+    std::strtof(text.c_str(), &stop);
+    return errno != ERANGE && stop == end;
+  } else
+#endif
+  {
+    auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    return ec == std::errc() && ptr == end;
+  }
 }
 
 bool ValueFitsType(const std::string& type, const std::string& value) {
@@ -299,8 +316,17 @@ bool ReplaceFile(const fs::path& target, const std::string& data, const SaveFaul
 
 std::string FloatText(float v) {
   char buf[32];
+#if defined(__EMSCRIPTEN__)
+  // No floating-point to_chars there: the fewest digits that read back as the same float.
+  for (int digits = 6; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, double(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
+  return buf;
+#else
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, end);
+#endif
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/EnabledField.h"
@@ -23,8 +26,38 @@ Camera* Camera::Rendering() {
   return w ? Rendering(*w) : nullptr;
 }
 
+namespace {
+// Every camera alive, so that finding the rendering one (twice a frame and on every tap) looks at
+// a handful of cameras instead of every component of the world.
+std::vector<Camera*>& LiveCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+Camera::Camera() { LiveCameras().push_back(this); }
+
+Camera::~Camera() {
+  auto& cameras = LiveCameras();
+  cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
 Camera* Camera::Rendering(const World& world) {
   Camera* best = nullptr;
+  bool tie = false;
+  for (Camera* cam : LiveCameras()) {
+    if (!cam->IsActiveAndEnabled() || !cam->gameObject().InScene() || &cam->gameObject().world() != &world)
+      continue;
+    if (!best || cam->depth > best->depth) {
+      best = cam;
+      tie = false;
+    } else if (cam->depth == best->depth) {
+      tie = true;
+    }
+  }
+  if (!tie) return best;
+  // Equal depths: the first in scene order wins, which only a walk of the scene tells.
+  best = nullptr;
   world.ForEach([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (auto& c : o.components()) {

@@ -18,6 +18,10 @@ class World;
 
 class Camera : public Component {
   MV_COMPONENT(Camera)
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
   float depth = 0.0f;
   float fieldOfView = 60.0f;
   float nearClipPlane = 0.05f;

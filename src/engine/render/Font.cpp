@@ -1,6 +1,8 @@
 #include "engine/render/Font.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -23,6 +25,28 @@ struct Font::Faces {
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// A browser has no font configuration to ask: the page packs the game's fonts under /fonts, the
+// same files a desktop's fontconfig picks.
+bool Match(const char* pattern, char32_t c, std::string& file, int& index) {
+  static const std::map<std::string, std::string> kPacked = {
+      {"Noto Sans", "/fonts/NotoSans-Regular.ttf"},
+      {"Noto Sans:bold", "/fonts/NotoSans-Bold.ttf"},
+      {"Noto Sans CJK JP", "/fonts/NotoSansCJK-Regular.ttc"},
+  };
+  index = 0;
+  if (c) {
+    // Symbols the Noto faces lack (the ticks and crosses of the buttons): DejaVu Sans, as
+    // fontconfig answers on a desktop.
+    file = "/fonts/DejaVuSans.ttf";
+    return true;
+  }
+  const auto it = kPacked.find(pattern);
+  if (it == kPacked.end()) return false;
+  file = it->second;
+  return true;
+}
+#else
 // fontconfig's best file for a pattern ("Noto Sans:bold"), or for a pattern that must cover `c`.
 bool Match(const char* pattern, char32_t c, std::string& file, int& index) {
   FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
@@ -55,6 +79,7 @@ bool Match(const char* pattern, char32_t c, std::string& file, int& index) {
   FcPatternDestroy(p);
   return ok;
 }
+#endif
 
 FT_Face Open(FT_Library lib, const std::string& file, int index) {
   FT_Face face = nullptr;
@@ -79,7 +104,9 @@ Font& Font::Get() {
 }
 
 Font::Font() : faces_(new Faces), atlas_(size_t(kAtlasSize) * kAtlasSize, 0) {
+#if !defined(__EMSCRIPTEN__)
   FcInit();
+#endif
   if (FT_Init_FreeType(&faces_->library) != 0) return;
   faces_->regular = OpenMatch(faces_->library, "Noto Sans");
   faces_->bold = OpenMatch(faces_->library, "Noto Sans:bold");

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace mv {

@@ -14,6 +14,7 @@
 #include "engine/platform/SaveStore.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
+#include "game/state/VariblesGlobalText.h"
 
 namespace mv::game {
 
@@ -82,7 +83,9 @@ bool ParseInt(const std::string& s, int& out) {
 
 void ShowNotice() {
   if (!g_noticePending || g_noticeShown || !World::Current()) return;
-  if (ShowInfoBox("Progress cannot be saved: " + platform::DataDir().string())) {
+  // The text table may not be filled yet when the first scene's load fails.
+  const std::string& text = VariblesGlobalText::SaveFailed;
+  if (ShowInfoBox((text.empty() ? "Progress cannot be saved:" : text) + " " + platform::DataDir().string())) {
     g_noticeShown = true;
     g_noticePending = false;
   }

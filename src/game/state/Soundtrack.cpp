@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/state/Captions.h"
 #include "game/state/VariblesGlobal.h"
+#include "game/world/ItemGlint.h"
 
 namespace mv::game {
 
@@ -29,8 +30,8 @@ float Toward(float value, float target, float rate, float dt) {
   return value < target ? std::min(target, value + rate * dt) : std::max(target, value - rate * dt);
 }
 
-// Makes the soundtrack and the captions when a scene opens without them: the first scene,
-// and after a FreshProcess of the scenario runner.
+// Makes the soundtrack, the captions and the items' glint when a scene opens without them:
+// the first scene, and after a FreshProcess of the scenario runner.
 class SoundtrackSystem : public System {
  public:
   void OnSceneLoaded() override {
@@ -40,6 +41,11 @@ class SoundtrackSystem : public System {
       GameObject* captions = world.CreateObject("Captions");
       captions->AddComponent<Captions>();
       world.DontDestroyOnLoad(captions);
+    }
+    if (!world.Find("ItemGlint", false)) {
+      GameObject* glint = world.CreateObject("ItemGlint");
+      glint->AddComponent<ItemGlint>();
+      world.DontDestroyOnLoad(glint);
     }
   }
 };

@@ -138,6 +138,10 @@ struct Broken {
 
 class BrokenContent : public ContentTest, public ::testing::WithParamInterface<Broken> {};
 
+// A whole number of 400 digits is beyond a double too.
+const std::string kHugeLiteral =
+    R"({"name": "Room", "components": [{"type": "Lock", "Speed": 1)" + std::string(400, '0') + "}]}";
+
 TEST_P(BrokenContent, StopsTheLoadWithFileObjectAndField) {
   const Broken& b = GetParam();
   Write("scenes/bad.json", b.raw ? b.scene : std::string(R"({"objects": [)") + b.scene + "]}");
@@ -176,7 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                "unknown resource"},
         // Numbers beyond a double, beyond a float, and coordinates no level has.
         Broken{R"({"name": "Room", "components": [{"type": "Lock", "Speed": 1e400}]})",
-               "scenes/bad.json: line 1, column 72: Speed: 1e400 is beyond the range of a double"},
+               "scenes/bad.json: Room: Lock.Speed: expected a number, got 1e400, beyond the range of a double"},
+        Broken{R"({"name": "Room", "children": [{"name": "Door", "position": [0, -2E+999, 0]}]})",
+               "scenes/bad.json: Room/Door: position: expected a list of 3 numbers, got -2E+999, beyond the range"},
+        Broken{kHugeLiteral.c_str(), "scenes/bad.json: Room: Lock.Speed: expected a number, got 1000"},
         Broken{R"({"name": "Room", "components": [{"type": "Lock", "Speed": 1e300}]})",
                "scenes/bad.json: Room: Lock.Speed: number out of range"},
         Broken{R"({"name": "Room", "components": [{"type": "Lock", "Offset": [0, -1e39, 0]}]})",

@@ -96,7 +96,7 @@ TEST(SaveLoadG, DamagedValueNeverResetsTheKeysAfterIt) {
     Registry::Get().ResetAllStatics();
     SaveLoadG::LoadData();
     EXPECT_FLOAT_EQ(V::Sensitivity, 0.9f) << c.what;
-    if (c.levelInFileAfterSave != "two") {  // else the load stops at Level again, by design
+    if (c.levelInFileAfterSave != "two") {  // else the load stops at Level again, as it should
       EXPECT_EQ(V::Level, std::stoi(c.levelInFileAfterSave)) << c.what;
       EXPECT_EQ(V::Achievement4, 1) << c.what;
     }

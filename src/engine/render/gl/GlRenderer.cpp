@@ -265,6 +265,8 @@ class GlRenderer final : public Renderer {
   GLuint targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
   glm::ivec2 targetSize_{0, 0};
   GLsync lastFrame_ = nullptr;
+  long long unflushedTriangles_ = 0;
+  long long flushEvery_ = std::getenv("EXP_FLUSH") ? std::atoll(std::getenv("EXP_FLUSH")) : 0;
 };
 
 GlRenderer::~GlRenderer() {
@@ -549,6 +551,11 @@ void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& insta
   }
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                           GLsizei(instances.size()));
+  unflushedTriangles_ += (long long)(mesh.indexCount / 3) * (long long)instances.size();
+  if (flushEvery_ > 0 && unflushedTriangles_ >= flushEvery_) {
+    glFlush();
+    unflushedTriangles_ = 0;
+  }
   ++stats_.drawCalls;
   stats_.instances += int(instances.size());
   stats_.triangles += (long long)(mesh.indexCount / 3) * (long long)instances.size();
@@ -597,6 +604,10 @@ void GlRenderer::Render(const World& world, glm::ivec2 size) {
 }
 
 void GlRenderer::FrameDone() {
+#if defined(__EMSCRIPTEN__)
+  // A browser presents and paces the frames itself, and WebGL cannot wait on a fence.
+  return;
+#endif
   // Wait for the frame before this one, so the driver never holds more than one frame ahead.
   if (lastFrame_) {
     glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(1000000000));

@@ -6,7 +6,7 @@ namespace mv::gl {
 namespace {
 
 GLuint Compile(GLenum kind, const char* body, const std::string& defines) {
-  const char* version = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+  const char* version = IsDesktopGl() ? "#version 330 core\n" : "#version 300 es\n";
   const char* sources[] = {version, "precision highp float;\n", defines.c_str(), body};
   GLuint s = glCreateShader(kind);
   glShaderSource(s, 4, sources, nullptr);

@@ -2,7 +2,7 @@
 // the version line is chosen for the context (desktop 3.30 core or ES 3.00).
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <string>
 
 namespace mv::gl {

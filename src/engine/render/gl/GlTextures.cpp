@@ -69,17 +69,31 @@ GLuint Textures::FontAtlas() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+#if !defined(__EMSCRIPTEN__)
     // Sampled as white with the coverage in alpha, so glyphs draw with the sprites' shader.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+#endif
   }
   if (atlasVersion_ != font.AtlasVersion()) {
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#if defined(__EMSCRIPTEN__)
+    // WebGL has no swizzles: the same white-with-coverage texels as luminance and alpha.
+    const std::vector<uint8_t>& coverage = font.AtlasPixels();
+    atlasTexels_.resize(coverage.size() * 2);
+    for (size_t i = 0; i < coverage.size(); ++i) {
+      atlasTexels_[2 * i] = 255;
+      atlasTexels_[2 * i + 1] = coverage[i];
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, Font::kAtlasSize, Font::kAtlasSize, 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, atlasTexels_.data());
+#else
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED,
                  GL_UNSIGNED_BYTE, font.AtlasPixels().data());
+#endif
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     atlasVersion_ = font.AtlasVersion();
   }

@@ -8,9 +8,10 @@
 // edges for it.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <map>
 #include <string>
+#include <vector>
 
 namespace mv::gl {
 
@@ -31,6 +32,9 @@ class Textures {
   GLuint white_ = 0;
   GLuint atlas_ = 0;
   uint32_t atlasVersion_ = 0;
+#if defined(__EMSCRIPTEN__)
+  std::vector<uint8_t> atlasTexels_;  // the atlas as luminance and alpha pairs, for WebGL
+#endif
 };
 
 }  // namespace mv::gl

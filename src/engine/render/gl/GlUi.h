@@ -3,7 +3,7 @@
 // one draw call.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>

@@ -256,7 +256,7 @@ STAGE = (1.0, 0.1, 0.0)  # where the models turn: left of the screen's centre (t
 
 def gallery_caption(name, name_key, line_key, active):
     """The name and line under a model, bottom left, shown while the model is."""
-    node = ui(name, [rect([0, 1], [0, 1], [1040, 300], [0, 1], [60, -40]),
+    node = ui(name, [rect([0, 1], [0, 1], [1240, 300], [0, 1], [60, -40]),
                      {"type": "Image", "color": [0.05, 0.03, 0.03, 0.82], "raycastTarget": False}], [
         ui("Accent", [rect([0, 0], [0, 1], [10, 0], [0, 0.5], [0, 0]),
                       {"type": "Image", "color": BLOOD, "raycastTarget": False}]),

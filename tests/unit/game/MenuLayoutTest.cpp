@@ -208,6 +208,8 @@ TEST_F(MenuLayout, EveryScreenFitsEveryLanguageAndShape) {
       {"easy", "pregame", "Canvas", call("pregame", "pregame", "SelectEasy")},
       {"chapters", "chapters", "Canvas", nullptr},
       {"gallery", "infocharacter", "Canvas", nullptr},
+      {"gallery: grandpa", "infocharacter", "Canvas", call("Gallery", "ChInfoMain", "SelectPa")},
+      {"gallery: the dog", "infocharacter", "Canvas", call("Gallery", "ChInfoMain", "SelectDog")},
       {"teaser", "game3", "Canvas", nullptr},
       {"chapter title", "game", "Chapter1", panel("UI/Chapter1", "Chapter1")},
       {"settings in a level", "game", "PanelSetup", call("IcoSetup", "IcoSetup", "ShowSetup")},

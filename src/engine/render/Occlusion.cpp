@@ -56,11 +56,9 @@ void OcclusionBuffer::AddOccluder(const glm::mat4& model, const glm::vec3& min, 
   }
 }
 
-// Fills a convex polygon: pixels whose centre it covers take the farthest depth of its plane over
-// the pixel, unless an occluder nearer than that is there already.
-void OcclusionBuffer::Polygon(const ScreenVertex* v, int n) {
-  // 1/w is affine over the screen on a plane: invW = a x + b y + c, fitted on the widest triangle
-  // fan of the polygon.
+// 1/w is affine over the screen on a plane: invW = a x + b y + c, fitted on the widest triangle of
+// the polygon's fan; false when the polygon is seen edge-on.
+bool OcclusionBuffer::FitPlane(const ScreenVertex* v, int n, Plane& plane) {
   float best = 0.0f;
   int pick = -1;
   for (int i = 1; i + 1 < n; ++i) {
@@ -70,17 +68,27 @@ void OcclusionBuffer::Polygon(const ScreenVertex* v, int n) {
       pick = i;
     }
   }
-  if (pick < 0 || std::abs(best) < 1e-4f) return;  // edge-on
+  if (pick < 0 || std::abs(best) < 1e-4f) return false;
   const ScreenVertex& p0 = v[0];
   const ScreenVertex& p1 = v[pick];
   const ScreenVertex& p2 = v[pick + 1];
   const float dx1 = p1.x - p0.x, dy1 = p1.y - p0.y, dz1 = p1.invW - p0.invW;
   const float dx2 = p2.x - p0.x, dy2 = p2.y - p0.y, dz2 = p2.invW - p0.invW;
-  const float a = (dz1 * dy2 - dz2 * dy1) / best;
-  const float b = (dx1 * dz2 - dx2 * dz1) / best;
-  const float c = p0.invW - a * p0.x - b * p0.y;
+  plane.a = (dz1 * dy2 - dz2 * dy1) / best;
+  plane.b = (dx1 * dz2 - dx2 * dz1) / best;
+  plane.c = p0.invW - plane.a * p0.x - plane.b * p0.y;
+  plane.spread = 0.5f * (std::abs(plane.a) + std::abs(plane.b));
+  return true;
+}
+
+// Fills a convex polygon: pixels whose centre it covers take the farthest depth of its plane over
+// the pixel, unless an occluder nearer than that is there already.
+void OcclusionBuffer::Polygon(const ScreenVertex* v, int n) {
+  Plane plane;
+  if (!FitPlane(v, n, plane)) return;  // edge-on
+  const float a = plane.a, b = plane.b, c = plane.c;
   // The smallest 1/w over a pixel is at one of its corners: the centre's less half of each slope.
-  const float spread = 0.5f * (std::abs(a) + std::abs(b));
+  const float spread = plane.spread;
 
   float yMin = v[0].y, yMax = v[0].y;
   for (int i = 1; i < n; ++i) {
@@ -124,9 +132,10 @@ void OcclusionBuffer::Finish() {
 
 bool OcclusionBuffer::Visible(const glm::mat4& model, const glm::vec3& min, const glm::vec3& max) const {
   const glm::mat4 m = viewProjection_ * model;
+  glm::vec4 clip[8];
   float x0 = kNone, y0 = kNone, x1 = -kNone, y1 = -kNone, nearW = kNone;
   for (int k = 0; k < 8; ++k) {
-    const glm::vec4 c = Corner(m, min, max, k);
+    const glm::vec4 c = clip[k] = Corner(m, min, max, k);
     if (c.w < kNearW) return true;
     const float x = (c.x / c.w * 0.5f + 0.5f) * float(width_), y = (c.y / c.w * 0.5f + 0.5f) * float(height_);
     x0 = std::min(x0, x);
@@ -135,17 +144,84 @@ bool OcclusionBuffer::Visible(const glm::mat4& model, const glm::vec3& min, cons
     y1 = std::max(y1, y);
     nearW = std::min(nearW, c.w);
   }
-  // Every pixel the bounds touch, even in part.
-  const int col0 = std::max(0, int(std::floor(x0))), col1 = std::min(width_ - 1, int(std::floor(x1)));
-  const int row0 = std::max(0, int(std::floor(y0))), row1 = std::min(height_ - 1, int(std::floor(y1)));
+  // First the cheap test: the box's nearest point against every pixel its bounds touch, even in
+  // part, and one pixel more on every side: occluders cover the pixels whose centres they cover,
+  // so one may reach up to half a pixel past its edge; the pixel beyond is then clear of it.
+  const int col0 = std::max(0, int(std::floor(x0)) - 1), col1 = std::min(width_ - 1, int(std::floor(x1)) + 1);
+  const int row0 = std::max(0, int(std::floor(y0)) - 1), row1 = std::min(height_ - 1, int(std::floor(y1)) + 1);
   if (col0 > col1 || row0 > row1) return true;  // off the buffer: the frustum test decides
-  for (int ty = row0 / kTile; ty <= row1 / kTile; ++ty)
-    for (int tx = col0 / kTile; tx <= col1 / kTile; ++tx) {
+  bool open = false;
+  for (int ty = row0 / kTile; ty <= row1 / kTile && !open; ++ty)
+    for (int tx = col0 / kTile; tx <= col1 / kTile && !open; ++tx) {
       if (tileFar_[size_t(ty) * size_t(tilesX_) + size_t(tx)] < nearW) continue;
-      for (int y = std::max(row0, ty * kTile); y <= std::min(row1, ty * kTile + kTile - 1); ++y)
+      for (int y = std::max(row0, ty * kTile); y <= std::min(row1, ty * kTile + kTile - 1) && !open; ++y)
         for (int x = std::max(col0, tx * kTile); x <= std::min(col1, tx * kTile + kTile - 1); ++x)
-          if (DepthAt(x, y) >= nearW) return true;
+          if (DepthAt(x, y) >= nearW) {
+            open = true;
+            break;
+          }
     }
+  if (!open) return false;
+  // A box that reaches far in depth (a floor running under the wall into the next room, a roof
+  // seen past its eaves) passes that test wherever anything lies beyond its nearest corner. Its
+  // faces tell better: each pixel a face touches, even in part, against the face's nearest depth
+  // over that pixel.
+  for (const auto& face : kFaces) {
+    ScreenVertex v[4];
+    for (int i = 0; i < 4; ++i) {
+      const glm::vec4& c = clip[face[i]];
+      const float invW = 1.0f / c.w;
+      v[i] = {(c.x * invW * 0.5f + 0.5f) * float(width_), (c.y * invW * 0.5f + 0.5f) * float(height_), invW};
+    }
+    if (FaceSeen(v, 4)) return true;
+  }
+  return false;
+}
+
+bool OcclusionBuffer::FaceSeen(const ScreenVertex* v, int n) const {
+  Plane plane;
+  if (!FitPlane(v, n, plane)) {
+    // Edge-on: a face seen edge-on shows nothing the box's other faces do not.
+    return false;
+  }
+  float yMin = v[0].y, yMax = v[0].y;
+  for (int i = 1; i < n; ++i) {
+    yMin = std::min(yMin, v[i].y);
+    yMax = std::max(yMax, v[i].y);
+  }
+  // As in Visible, one pixel more on every side: each pixel is tested if the face touches it or
+  // one of its eight neighbours, against the face's nearest depth over those nine pixels.
+  const int row0 = std::max(0, int(std::floor(yMin)) - 1), row1 = std::min(height_ - 1, int(std::floor(yMax)) + 1);
+  const float reach = 3.0f * plane.spread;
+  for (int row = row0; row <= row1; ++row) {
+    // The face's extent across the strip of this row and its neighbours: its edges at the strip's
+    // top and bottom, and its corners inside the strip.
+    const float lo = std::max(float(row - 1), yMin), hi = std::min(float(row + 2), yMax);
+    if (lo > hi) continue;
+    float xl = kNone, xr = -kNone;
+    for (int i = 0; i < n; ++i) {
+      const ScreenVertex& e0 = v[i];
+      const ScreenVertex& e1 = v[(i + 1) % n];
+      if (e0.y >= lo && e0.y <= hi) {
+        xl = std::min(xl, e0.x);
+        xr = std::max(xr, e0.x);
+      }
+      for (const float y : {lo, hi}) {
+        if ((y < e0.y) == (y < e1.y) || e0.y == e1.y) continue;
+        const float x = e0.x + (y - e0.y) * (e1.x - e0.x) / (e1.y - e0.y);
+        xl = std::min(xl, x);
+        xr = std::max(xr, x);
+      }
+    }
+    if (xl > xr) continue;
+    const int col0 = std::max(0, int(std::floor(xl)) - 1), col1 = std::min(width_ - 1, int(std::floor(xr)) + 1);
+    for (int col = col0; col <= col1; ++col) {
+      // The nearest point of the face's plane over the nine pixels: the centre's plus one and a
+      // half of each slope.
+      const float invW = plane.a * (float(col) + 0.5f) + plane.b * (float(row) + 0.5f) + plane.c + reach;
+      if (invW <= 1e-6f || DepthAt(col, row) >= 1.0f / invW) return true;
+    }
+  }
   return false;
 }
 

@@ -6,10 +6,14 @@
 // Large opaque boxes are drawn, on the CPU, into a small depth buffer (kWidth pixels across): each
 // pixel keeps the farthest view depth of the nearest occluder over the whole pixel. A box is
 // hidden when, over every pixel its screen bounds touch, an occluder lies nearer than the box's
-// nearest point. Depths are conservative (the far end of each occluder across a pixel, the near
-// end of each tested box). Coverage is sampled at pixel centres, so a gap narrower than about a
-// buffer pixel (kWidth across the view) may read as closed; the doorways, windows and open doors
-// of the level are several pixels wide at any distance the fog lets one see.
+// nearest point, or, where that cheap test fails, over every pixel each of its faces touches, an
+// occluder lies nearer than the face there. Depths are conservative (the far end of each occluder
+// across a pixel, the near end of each tested box or face). Occluders cover the pixels whose centres they cover, so an occluder may
+// reach half a pixel past its true edge; tests reach one pixel past the tested box on every side,
+// so something peeking past an edge by less than a pixel still counts as seen. Only a gap
+// between two occluders narrower than about a buffer pixel (kWidth across the view) may read as
+// closed; the doorways, windows and open doors of the level are several pixels wide at any
+// distance the fog lets one see.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -42,7 +46,14 @@ class OcclusionBuffer {
   struct ScreenVertex {
     float x, y, invW;
   };
+  struct Plane {
+    float a = 0.0f, b = 0.0f, c = 0.0f;  // 1/w = a x + b y + c on the screen
+    float spread = 0.0f;                 // how far 1/w strays from the centre's within a pixel
+  };
+  static bool FitPlane(const ScreenVertex* v, int n, Plane& plane);
   void Polygon(const ScreenVertex* v, int n);
+  // Whether a face of a tested box may show at any pixel it touches.
+  bool FaceSeen(const ScreenVertex* v, int n) const;
 
   glm::mat4 viewProjection_{1.0f};
   int width_ = 0, height_ = 0, tilesX_ = 0, tilesY_ = 0;

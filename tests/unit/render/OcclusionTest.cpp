@@ -42,6 +42,9 @@ TEST(OcclusionTest, AWallWithADoorwayHidesWhatIsBehindItButNotWhatShowsThroughTh
       {"in front of the wall", {-2.0f, 1.0f, -3.0f}, {0.5f, 0.5f, 0.5f}, true},
       {"touching the wall's face", {-2.0f, 1.0f, -4.6f}, {0.4f, 0.4f, 0.4f}, true},
       {"above the wall's top", {-2.0f, 4.0f, -9.0f}, {1.0f, 1.0f, 1.0f}, true},
+      // Over the wall's top edge (seen at y 4.4 from 10 m) by 2 cm: a third of a buffer pixel.
+      {"peeking over the wall's top", {-2.0f, 4.36f, -10.0f}, {1.0f, 0.12f, 0.1f}, true},
+      {"just below the wall's top", {-2.0f, 4.3f, -10.0f}, {1.0f, 0.12f, 0.1f}, false},
       {"straddling the eye's near plane", {0.0f, 1.6f, 0.0f}, {0.5f, 0.5f, 0.5f}, true},
   };
   for (const Case& c : cases) EXPECT_EQ(buffer.Visible(Box(c.centre, c.size), kLo, kHi), c.visible) << c.what;

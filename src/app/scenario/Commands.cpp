@@ -211,9 +211,10 @@ const bool registered = [] {
   RegisterCommand("wait", [](Runner& r, const Line& l) {
     r.ExpectArgs(l, 1, 1, "wait SECONDS");
     const double seconds = Number(r, l, r.Evaluate(l, l.args[0]));
-    const double start = r.world().time().time;
-    // The clock is a sum of float frame times; a hair of tolerance keeps "wait 1" at 60 frames.
-    while (r.world().time().time - start < seconds - 1e-6) r.Frame();
+    const double start = r.world().time().realTime;
+    // Frames' time, so that a wait passes while the game is paused. It is a sum of float frame
+    // times; a hair of tolerance keeps "wait 1" at 60 frames.
+    while (r.world().time().realTime - start < seconds - 1e-6) r.Frame();
   });
   RegisterCommand("dt", [](Runner& r, const Line& l) {
     r.ExpectArgs(l, 1, 1, "dt SECONDS");
@@ -281,6 +282,22 @@ const bool registered = [] {
     }
     Input::QueuePointer(e);
     r.Frame();
+  });
+  // The game's keys as the window feeds them: "key escape" (Escape, the gamepad's start),
+  // "key focus" (the window loses its focus), "key use" (a press and release in the middle of
+  // the view: a captured click under the dot, the gamepad's use button), each one frame.
+  RegisterCommand("key", [](Runner& r, const Line& l) {
+    r.ExpectArgs(l, 1, 1, "key escape|focus|use");
+    const std::string& name = l.args[0].text;
+    if (name == "escape") Input::PressKey(Input::Key::Back);
+    else if (name == "focus") Input::PressKey(Input::Key::FocusLost);
+    else if (name == "use") Input::QueueCentrePress(true);
+    else r.Error(l, "usage: key escape|focus|use");
+    r.Frame();
+    if (name == "use") {
+      Input::QueueCentrePress(false);
+      r.Frame();
+    }
   });
   RegisterCommand("joystick", [](Runner& r, const Line& l) {
     r.ExpectArgs(l, 2, 2, "joystick X Y");
@@ -363,13 +380,13 @@ const bool registered = [] {
         r.Error(l, "usage: until TARGET OP VALUE [timeout SECONDS]");
       timeout = Number(r, l, r.Evaluate(l, l.args[i + 1]));
     }
-    const double start = r.world().time().time;
+    const double start = r.world().time().realTime;
     for (;;) {
       Value actual;
       auto ok = Test(r, l, c, actual);
       if (!ok) return;
       if (*ok) { r.Pass(); return; }
-      if (r.world().time().time - start >= timeout - 1e-6) {
+      if (r.world().time().realTime - start >= timeout - 1e-6) {
         r.Fail(l, fmt::format("expected {}, got {}", c.text, ToString(actual, true)));
         return;
       }

@@ -30,12 +30,12 @@ class Monkey {
   Monkey(Runner& r, uint64_t seed) : r_(r), rng_(seed) {}
 
   void Play(double seconds) {
-    const double start = r_.world().time().time;
+    const double start = r_.world().time().realTime;
     // A cap on frames too, in case the clock stands still (a paused game keeps counting, but a
     // monkey never hangs a run on it).
     const long maxFrames = long(seconds / r_.frameTime()) * 2 + 100;
     const long startFrame = frames_;
-    while (r_.world().time().time - start < seconds && frames_ - startFrame < maxFrames) Step();
+    while (r_.world().time().realTime - start < seconds && frames_ - startFrame < maxFrames) Step();
     // Leave no finger down and no joystick held for what follows.
     Pointer(Kind::Up, 0, last_);
     Pointer(Kind::Up, 1, last_);

@@ -16,7 +16,7 @@
 namespace mv::scenario {
 namespace {
 
-constexpr float kWalkTimeLimit = 60.0f;  // seconds of game time
+constexpr float kWalkTimeLimit = 60.0f;  // seconds of frames, a paused game clock too
 constexpr float kCornerReached = 0.15f;  // metres: the next path corner counts as passed
 // The navmesh keeps the pursuers' thinner bodies off walls and door jambs; the player's capsule
 // is wider, so each corner of a path is taken this much further out.
@@ -116,9 +116,9 @@ const bool registered = [] {
       return p && g && glm::distance(p->transform().position(), g->transform().position()) <= within;
     };
     const glm::vec2 heldBefore = Input::AxisOverride();
-    const double start = r.world().time().time;
+    const double start = r.world().time().realTime;
     std::vector<glm::vec3> corners;
-    while (!arrived() && r.world().time().time - start < kWalkTimeLimit) {
+    while (!arrived() && r.world().time().realTime - start < kWalkTimeLimit) {
       GameObject* p = player();
       GameObject* g = goal.Get();
       if (!p || !g) break;

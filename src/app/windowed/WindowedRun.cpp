@@ -19,6 +19,7 @@
 #include "engine/content/FieldAccess.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Systems.h"
+#include "engine/platform/AppServices.h"
 #include "engine/platform/window/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -107,6 +108,8 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
         last = now;
         if (!window->PumpEvents(dt)) break;
         world.Frame(dt);
+        // The menu's exit button asks the platform to quit; the loop ends after that frame.
+        if (platform::App().QuitRequested()) break;
         PlaceListener();
         const glm::ivec2 size = window->DrawableSize();
         renderer->SetOverlay(window->statsOverlay() ? meter.Text() : std::string());

@@ -284,6 +284,7 @@ void World::FlushDestroys() {
 
 void World::LoadSceneNow(const std::string& name) {
   pendingScene_.clear();
+  timeScale_ = 1.0f;
   const auto roots = roots_;
   for (GameObject* r : roots)
     if (!r->dontDestroyOnLoad_) DestroyImmediate(r);
@@ -409,7 +410,9 @@ void World::AddSystem(std::unique_ptr<System> system) { systems_.push_back(std::
 
 void World::Frame(float dt) {
   ++time_.frameCount;
-  time_.deltaTime = std::clamp(dt, 0.0f, kMaxFrameTime);
+  const float frameTime = std::clamp(dt, 0.0f, kMaxFrameTime);
+  time_.realTime += frameTime;
+  time_.deltaTime = frameTime * timeScale_;
   time_.time += time_.deltaTime;
   const uint64_t frame = time_.frameCount;
   auto fresh = [frame](Component* c) { return c->startedFrame_ < frame; };

@@ -40,7 +40,8 @@ class System {
 
 struct FrameTime {
   double time = 0.0;           // game clock: seconds since start, stamped on the frame
-  float deltaTime = 0.0f;      // seconds since the previous frame, clamped
+  float deltaTime = 0.0f;      // seconds since the previous frame, clamped, times the time scale
+  double realTime = 0.0;       // seconds of frames run, the time scale left out (a pause too)
   uint64_t frameCount = 0;     // frames run so far
   bool inFixedStep = false;
 };
@@ -97,6 +98,10 @@ class World {
   // --- frame --------------------------------------------------------------------------------
   void Frame(float dt);
   const FrameTime& time() const { return time_; }
+  // How fast the game clock runs: 0 stops it (a pause: no frame time, no physics steps, while
+  // frames, input and the interface go on). Each scene starts at 1.
+  void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+  float timeScale() const { return timeScale_; }
   void ResetClock() { time_ = {}; fixedAccumulator_ = 0.0; }
 
   void AddSystem(std::unique_ptr<System> system);
@@ -117,6 +122,7 @@ class World {
   void Unindex(GameObject& o);
   bool BeforeInSceneOrder(const GameObject& a, const GameObject& b) const;
 
+  float timeScale_ = 1.0f;
   void Attach(Component* c);
   void Detach(Component* c);
   void RefreshActive(GameObject& root);

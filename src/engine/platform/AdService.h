@@ -50,6 +50,8 @@ class AdService {
   bool PlaceholderShowing() const { return !placeholderLabel_.empty(); }
   // "Advertisement" or "Rewarded video"; "" when none is up.
   const std::string& PlaceholderLabel() const { return placeholderLabel_; }
+  // Seconds the placeholder has left (0 when none is up).
+  float PlaceholderLeft() const { return placeholderLeft_; }
   void Update(float dt);
   void Dismiss();
 

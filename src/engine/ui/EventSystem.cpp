@@ -159,7 +159,8 @@ void EventSystem::Up(const PointerEvent& e) {
 }
 
 void EventSystem::PostUpdate() {
-  // Look movement is per frame: whatever the mouse, a stick or a script added is used up now.
+  // Look movement and key presses are per frame: whatever the mouse, a stick, the keys or a
+  // script added is used up now.
   Input::ClearFrameDeltas();
 }
 
@@ -169,6 +170,8 @@ static const bool registered = RegisterSystem(0, [](const EngineConfig&) {
 
 void EventSystem::OnSceneUnloaded() {
   pointers_.clear();
+  // A scene that wants the mouse captured asks again.
+  Input::SetPointerCaptured(false);
   selected_.Reset();
 }
 

@@ -10,7 +10,12 @@ struct State {
   glm::vec2 axis{0.0f};
   glm::vec2 look{0.0f};
   glm::vec2 screen{1280.0f, 720.0f};
+  unsigned keys = 0;  // bits of Input::Key
+  bool captured = false;
+  bool pad = false;
 };
+
+unsigned Bit(Input::Key key) { return 1u << unsigned(key); }
 
 State& S() {
   static State s;
@@ -33,9 +38,25 @@ glm::vec2 Input::AxisOverride() { return S().axis; }
 void Input::SetAxisOverride(glm::vec2 v) { S().axis = v; }
 glm::vec2 Input::LookDelta() { return S().look; }
 void Input::AddLookDelta(glm::vec2 d) { S().look += d; }
-void Input::ClearFrameDeltas() { S().look = glm::vec2(0.0f); }
+void Input::ClearFrameDeltas() {
+  S().look = glm::vec2(0.0f);
+  S().keys = 0;
+}
 glm::vec2 Input::ScreenSize() { return S().screen; }
 void Input::SetScreenSize(glm::vec2 size) { S().screen = size; }
+void Input::PressKey(Key key) { S().keys |= Bit(key); }
+bool Input::KeyPressed(Key key) { return (S().keys & Bit(key)) != 0; }
+void Input::QueueCentrePress(bool down) {
+  PointerEvent e;
+  e.kind = down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+  e.pointerId = kCentrePointer;
+  e.position = S().screen * 0.5f;
+  QueuePointer(e);
+}
+bool Input::PointerCaptured() { return S().captured; }
+void Input::SetPointerCaptured(bool captured) { S().captured = captured; }
+bool Input::PadConnected() { return S().pad; }
+void Input::SetPadConnected(bool connected) { S().pad = connected; }
 void Input::Reset() { S() = State{}; }
 
 }  // namespace mv

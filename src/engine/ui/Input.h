@@ -55,6 +55,23 @@ class Input {
   static glm::vec2 ScreenSize();
   static void SetScreenSize(glm::vec2 size);
 
+  // The game's own keys pressed this frame, from the keyboard, a gamepad, the window or a
+  // script; used up at the end of the frame like the look movement. Back: Escape or the
+  // gamepad's start button. FocusLost: the window lost the keyboard focus.
+  enum class Key { Back, FocusLost };
+  static void PressKey(Key key);
+  static bool KeyPressed(Key key);
+
+  // The pointer id of a press in the middle of the view: a click under the look dot while the
+  // mouse is captured, or the gamepad's use button. It takes the same way as a tap there.
+  static constexpr int kCentrePointer = -3;
+  static void QueueCentrePress(bool down);
+  // Whether the game wants the mouse captured in the window (mouse look); the window obeys.
+  static bool PointerCaptured();
+  static void SetPointerCaptured(bool captured);
+  static bool PadConnected();
+  static void SetPadConnected(bool connected);
+
   static void Reset();
 };
 

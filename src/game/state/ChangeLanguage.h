@@ -1,6 +1,8 @@
 // ChangeLanguage: the buttons of the main menu's language panel. Each sets the interface
 // language for the rest of the process (it is not saved) and reloads the main menu, whose text
-// table then fills in that language.
+// table then fills in that language. The button of the language in use ("BtnEnglish", ...,
+// the one the scene's text table "Texts" was filled in; English for a device language the game
+// has no texts in) stands out: the accent colour and a check mark before its name.
 #pragma once
 
 #include "engine/core/ComponentType.h"
@@ -25,6 +27,7 @@ class ChangeLanguage : public Component {
   void aSpanish() { Choose("Spanish"); }
   void aJapanese() { Choose("Japanese"); }
   void BackButon();
+  void Start() override;
 
  private:
   void Choose(const char* language);

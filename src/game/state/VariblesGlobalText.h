@@ -3,7 +3,8 @@
 // Every word the game shows is one of the design's 63 keys (Text1..Text61, NO_translate1,
 // NO_translate2) or one of ours named for its place (Opt… on the settings panel, Cap… captions,
 // Info… in the gallery, Title… on the chapter title cards, SaveFailed the notice that progress
-// cannot be saved), held
+// cannot be saved, Pause… and ControlsHint on the pause panel and the controls hint, Ad… on
+// the ads stand-in, Policy… on the consent screen), held
 // in static fields in the current language. An object with this component fills the table when
 // it is created: English first, then the chosen language (SelectLanguage, or the device's
 // language when none was chosen) over it for the keys that language supplies. The texts come
@@ -113,7 +114,20 @@ namespace mv::game {
   X(TitleChapter1Name) \
   X(TitleChapter3) \
   X(TextChapter3Soon) \
-  X(SaveFailed)
+  X(SaveFailed) \
+  X(PauseTitle) \
+  X(PauseResume) \
+  X(PauseControls) \
+  X(ControlsHint) \
+  X(AdLabel) \
+  X(AdRewarded) \
+  X(PolicyQuestion) \
+  X(PolicyYes) \
+  X(PolicyNo) \
+  X(PolicyPartners) \
+  X(PolicyPrivacy) \
+  X(PolicyDeclined) \
+  X(PolicyText)
 
 class VariblesGlobalText : public Component {
   MV_COMPONENT(VariblesGlobalText)

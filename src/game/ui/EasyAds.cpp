@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AdService.h"
 #include "engine/platform/Settings.h"
+#include "game/ui/AdStandIn.h"
 
 namespace mv::game {
 
@@ -18,6 +19,11 @@ void EasyAds::Awake() {
 }
 
 void EasyAds::Start() { platform::Ads().Initialize(platform::GetSettings().ads); }
+
+// The stand-in's banner and cards, drawn for as long as the facade lives.
+void EasyAds::Update() { DrawAdStandIn(); }
+
+void EasyAds::CloseAd() { platform::Ads().Dismiss(); }
 
 void EasyAds::showBanner() {
   platform::Ads().ShowBanner(platform::AdService::BannerPosition::Top,

@@ -17,7 +17,7 @@ void UI_policy::Awake() {
 
 void UI_policy::ShowOnly(const Ref<GameObject>& panel) {
   // Hide first, then show: the same object may be named twice by the content.
-  for (const Ref<GameObject>* p : {&Panel1, &Panel2, &Panel3})
+  for (const Ref<GameObject>* p : {&Panel1, &Panel2, &Panel3, &Panel4})
     if (!(*p == panel)) SetShown(p->Get(), false);
   SetShown(panel.Get(), true);
 }
@@ -36,6 +36,8 @@ void UI_policy::btnShowParntners() { ShowOnly(Panel2); }
 void UI_policy::btnPanel2Back() { ShowOnly(Panel1); }
 void UI_policy::btnPanel3Back() { ShowOnly(Panel1); }
 void UI_policy::btnPanel3Agree() { LoadScene("main"); }
+void UI_policy::btnShowPrivacy() { ShowOnly(Panel4); }
+void UI_policy::btnPanel4Back() { ShowOnly(Panel1); }
 
 void UI_policy::btnPolicyWeb() { platform::App().OpenLink(platform::GetSettings().privacyPolicyUrl); }
 

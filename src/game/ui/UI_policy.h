@@ -1,6 +1,8 @@
 // UI_policy: the consent screen (scene "Policy"), the first screen of the game. It loads the
-// saved progress and shows one of three panels at a time: Panel1 the question about
-// advertising, Panel2 the advertising partners, Panel3 what declining means. The answer is
+// saved progress and shows one of four panels at a time: Panel1 the question about
+// personalised advertising, Panel2 the advertising partners, Panel3 what declining means,
+// Panel4 the privacy text that ships with the game (no network needed; the web page stays a
+// button away for those online). The answer is
 // saved with the progress and the screen leads on to "main"; it is not handed to the ad service.
 // The class and method names (btnShowParntners) are the designers' own.
 #pragma once
@@ -14,11 +16,13 @@ class UI_policy : public Component {
   Ref<GameObject> Panel1;
   Ref<GameObject> Panel2;
   Ref<GameObject> Panel3;
+  Ref<GameObject> Panel4;
 
   void Fields(FieldVisitor& v) override {
     v("Panel1", Panel1);
     v("Panel2", Panel2);
     v("Panel3", Panel3);
+    v("Panel4", Panel4);
   }
   static void Methods(MethodList<UI_policy>& m) {
     m("btnYes", &UI_policy::btnYes);
@@ -28,6 +32,8 @@ class UI_policy : public Component {
     m("btnPanel3Back", &UI_policy::btnPanel3Back);
     m("btnPanel3Agree", &UI_policy::btnPanel3Agree);
     m("btnPolicyWeb", &UI_policy::btnPolicyWeb);
+    m("btnShowPrivacy", &UI_policy::btnShowPrivacy);
+    m("btnPanel4Back", &UI_policy::btnPanel4Back);
   }
 
   void Awake() override;
@@ -40,6 +46,8 @@ class UI_policy : public Component {
   void btnPanel3Agree();
   // Opens the privacy-policy page (a setting) in the platform's browser.
   void btnPolicyWeb();
+  void btnShowPrivacy();
+  void btnPanel4Back();
 
  private:
   void ShowOnly(const Ref<GameObject>& panel);

@@ -192,6 +192,7 @@ TEST_F(MenuLayout, EveryScreenFitsEveryLanguageAndShape) {
       {"consent", "Policy", "Panel1", nullptr},
       {"partners", "Policy", "Panel2", call("Policy", "UI_policy", "btnShowParntners")},
       {"declined", "Policy", "Panel3", call("Policy", "UI_policy", "btnNo")},
+      {"privacy text", "Policy", "Panel4", call("Policy", "UI_policy", "btnShowPrivacy")},
       {"main menu", "main", "Canvas", nullptr},
       {"language panel", "main", "PanelLanguage", call("StartUiMain", "StartUiMain", "ShowLanguagePanel")},
       {"achievements", "main", "PanelAchievements",
@@ -213,6 +214,12 @@ TEST_F(MenuLayout, EveryScreenFitsEveryLanguageAndShape) {
       {"chapter title", "game", "Chapter1", panel("UI/Chapter1", "Chapter1")},
       {"settings in a level", "game", "PanelSetup", call("IcoSetup", "IcoSetup", "ShowSetup")},
       {"safe zone", "game", "PanelSafeZone", panel("UI/PanelSafeZone", "PanelSafeZone")},
+      {"pause", "game", "PanelPause", call("HUD", "PauseMenu", "Pause")},
+      {"controls hint from the pause", "game", "PanelControls",
+       [](MenuLayout& t) {
+         t.Call("HUD", "PauseMenu", "Pause");
+         t.Call("PanelPause", "PanelPause", "ShowControls");
+       }},
       {"death", "badend", "mPanelDead",
        [](MenuLayout&) {
          // As after its five seconds: the main-menu button up.
@@ -253,6 +260,23 @@ TEST_F(MenuLayout, EveryScreenFitsEveryLanguageAndShape) {
         Check(fmt::format("{} ({}, {}x{})", s.name, language, shape.x, shape.y), s.active);
       }
       world.Clear();
+    }
+  }
+}
+
+// On a wide phone the main menu's column keeps its margin from the shade's edge beside it, and
+// its icon row from the bottom of the screen.
+TEST_F(MenuLayout, TheMainMenuKeepsItsMarginsOnEveryShape) {
+  constexpr float kMargin = 40.0f;
+  world.LoadSceneNow("main");
+  for (glm::vec2 shape : {glm::vec2(1920, 1080), glm::vec2(2340, 1080), glm::vec2(2048, 1536)}) {
+    Input::SetScreenSize(shape);
+    const Rect canvas = CanvasRect(*world.Find("Canvas"));
+    const Rect shade = CanvasRect(*world.Find("MenuShade"));
+    for (const char* name : {"BtnStart", "BtnExit", "BtnPrivacy", "BtnAchievements"}) {
+      const Rect r = CanvasRect(*world.Find(name));
+      EXPECT_LE(r.max().x, shade.max().x - kMargin) << name << " at " << shape.x << "x" << shape.y;
+      EXPECT_LE(r.max().y, canvas.max().y - kMargin) << name << " at " << shape.x << "x" << shape.y;
     }
   }
 }

@@ -68,7 +68,11 @@ void InputFeed::Handle(const SDL_Event& e, glm::vec2 screen, glm::vec2 pointScal
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       const glm::vec2 p = glm::vec2(float(e.button.x), float(e.button.y)) * pointScale;
-      if (e.button.button == SDL_BUTTON_LEFT && down != leftHeld_) {
+      if (Input::PointerCaptured() && e.button.button == SDL_BUTTON_LEFT) {
+        // Captured, the mouse has no place on the screen: a click uses what lies under the dot.
+        if (down != centreHeld_) Input::QueueCentrePress(down);
+        centreHeld_ = down;
+      } else if (e.button.button == SDL_BUTTON_LEFT && down != leftHeld_) {
         leftHeld_ = down;
         Pointer(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, -1, p);
       } else if (e.button.button == SDL_BUTTON_RIGHT) {
@@ -79,6 +83,10 @@ void InputFeed::Handle(const SDL_Event& e, glm::vec2 screen, glm::vec2 pointScal
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       const glm::vec2 p = glm::vec2(float(e.motion.x), float(e.motion.y)) * pointScale;
+      if (Input::PointerCaptured()) {
+        Input::AddLookDelta(glm::vec2(float(e.motion.xrel), float(e.motion.yrel)) * pointScale);
+        break;
+      }
       Input::SetMousePosition(p);
       if (leftHeld_) Pointer(PointerEvent::Kind::Move, -1, p);
       if (rightHeld_)
@@ -87,6 +95,8 @@ void InputFeed::Handle(const SDL_Event& e, glm::vec2 screen, glm::vec2 pointScal
     }
     case SDL_KEYDOWN:
       if (!e.key.repeat) keys_.insert(e.key.keysym.sym);
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+        Input::PressKey(Input::Key::Back);
       break;
     case SDL_KEYUP:
       keys_.erase(e.key.keysym.sym);
@@ -96,15 +106,31 @@ void InputFeed::Handle(const SDL_Event& e, glm::vec2 screen, glm::vec2 pointScal
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         keys_.clear();
         rightHeld_ = false;
+        if (centreHeld_) Input::QueueCentrePress(false);
+        centreHeld_ = false;
+        Input::PressKey(Input::Key::FocusLost);
       }
       break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START && down) Input::PressKey(Input::Key::Back);
+      // The use button works on what lies under the dot, as a tap there does.
+      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A && down != padUseHeld_) {
+        padUseHeld_ = down;
+        Input::QueueCentrePress(down);
+      }
+      break;
+    }
     case SDL_CONTROLLERDEVICEADDED:
       if (!pad_) pad_ = SDL_GameControllerOpen(e.cdevice.which);
+      Input::SetPadConnected(pad_ != nullptr);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (pad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == e.cdevice.which) {
         SDL_GameControllerClose(pad_);
         pad_ = nullptr;
+        Input::SetPadConnected(false);
       }
       break;
     default:

@@ -6,6 +6,10 @@
 //   right mouse drag  the look field (pixels moved)
 //   WASD / arrows     the joystick vector; the gamepad's left stick adds to it
 //   gamepad right stick  the look field, at kStickLookSpeed pixels per second at full tilt
+//   Escape, gamepad start  the Back key; the window losing focus the FocusLost key
+//   gamepad A            a press in the middle of the view (under the look dot)
+//   captured mouse       (when the game asks for it) moving looks, a left click is a press in
+//                        the middle of the view
 #pragma once
 
 #include <glm/glm.hpp>
@@ -35,6 +39,8 @@ class InputFeed {
   std::set<int> keys_;                // held SDL keycodes
   bool leftHeld_ = false;
   bool rightHeld_ = false;
+  bool centreHeld_ = false;   // a captured left click held
+  bool padUseHeld_ = false;
   _SDL_GameController* pad_ = nullptr;
 };
 

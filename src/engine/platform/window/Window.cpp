@@ -2,12 +2,31 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Input.h"
 
 namespace mv::platform {
 
+namespace {
+
+// Without X or Wayland SDL falls back to its offscreen driver: the game would run, invisibly, at
+// full speed on the processor. Only a driver asked for by name (SDL_VIDEODRIVER) goes ahead.
+bool HasDisplay() {
+  for (const char* v : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* s = std::getenv(v); s && *s) return true;
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+  if (!HasDisplay()) {
+    error = "window: no display (neither X nor Wayland is running here); run the game as "
+            "`xvfb-run ./play`, or without a window with --headless";
+    return nullptr;
+  }
   // Touches must not also arrive as mouse clicks: the feed handles fingers itself.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -79,6 +98,9 @@ bool Window::PumpEvents(float dt) {
   Input::SetScreenSize(drawable);
   // Mouse coordinates come in window points; the game works in framebuffer pixels.
   const glm::vec2 pointScale = drawable / glm::max(glm::vec2(float(ww), float(wh)), glm::vec2(1.0f));
+  // The game asks for the mouse captured for looking, or gives it back (a pause, a menu).
+  const bool captured = Input::PointerCaptured();
+  if (captured != (SDL_GetRelativeMouseMode() == SDL_TRUE)) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

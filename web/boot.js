@@ -69,6 +69,7 @@ async function start() {
   const params = new URLSearchParams(location.search);
   const args = ['--content', '/content', '--data-dir', '/save', '--size', sizeText()];
   if (params.get('scene')) args.push('--scene', params.get('scene'));
+  if (params.get('seed')) args.push('--seed', params.get('seed'));
   if (params.has('log')) args.push('--log');
   window.Module = {
     canvas,

@@ -11,7 +11,6 @@
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextScale.h"
-#include "game/adversaries/HumanPa.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobalText.h"
 #include "game/ui/RadioAchiv.h"
@@ -156,12 +155,8 @@ void Captions::Listen() {
     if (player && rule->loop && glm::distance(here, at) > rule->range) continue;
     Hear(rule->key, player != nullptr, at, rule->range);
   }
-  for (const auto& [key, at] : std::exchange(reports_, {})) Hear(key, player != nullptr, at, 40.0f);
+  for (const auto& [key, at] : std::exchange(reports_, {})) Hear(key, player != nullptr, at, 80.0f);
   if (Find("IcoCamera")) Hear("CapCamera", false, glm::vec3(0.0f), 1.0f);
-  if (HumanPa::State2 == 1) {
-    if (auto* pa = FindObjectOfType<HumanPa>())
-      Hear("CapAlarm", player != nullptr, pa->transform().position(), 80.0f);
-  }
 }
 
 void Captions::Update() {

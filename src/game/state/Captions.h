@@ -4,8 +4,8 @@
 // One object "Captions" lives across scene loads (made by the soundtrack system with the
 // soundtrack). Each frame it looks at the playing audio sources and names what it finds in
 // the table of Captions.cpp: a pursuer's footsteps within 12 m, breaking wood, the dog, the
-// laughs, the whistle, the radio; from the game's state, the camera icon up and grandpa's
-// alarm; and what game code reports, such as a door a pursuer opened (Report). A source counts by its own volume, not the
+// laughs, the whistle, the radio; from the game's state, the camera icon up; and what game
+// code reports: a door a pursuer opened, grandpa's alarm (Report). A source counts by its own volume, not the
 // player's, so a muted game still captions.
 //
 // Lines: at most CaptionLines::kMax, the newest at the bottom; a sound heard again refreshes its line (the

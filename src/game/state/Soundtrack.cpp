@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Systems.h"
 #include "engine/core/Time.h"
+#include "game/adversaries/HumanPa.h"
 #include "game/state/Captions.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/world/ItemGlint.h"
@@ -34,6 +35,13 @@ float Toward(float value, float target, float rate, float dt) {
 // the first scene, and after a FreshProcess of the scenario runner.
 class SoundtrackSystem : public System {
  public:
+  // Grandpa's alarm is a flag his zones raise in a trigger event and he lowers in his next
+  // frame; after the physics system's step (this one runs later) it can be seen every time.
+  void PhysicsStep(float) override {
+    if (HumanPa::State2 != 1) return;
+    if (auto* pa = FindObjectOfType<HumanPa>()) Captions::Report("CapAlarm", pa->transform().position());
+  }
+
   void OnSceneLoaded() override {
     World& world = *World::Current();
     if (!world.Find("Soundtrack", false)) Instantiate("Audio/Soundtrack");

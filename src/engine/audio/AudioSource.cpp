@@ -114,6 +114,18 @@ void AudioSource::Sync(Voice& v) {
   alSourcef(v.device, AL_MAX_DISTANCE, std::max(maxDistance, minDistance + 0.01f));
 }
 
+void AudioSource::Hold(bool held) {
+  auto hold = [held](Voice& v) {
+    if (!v.device) return;
+    ALint state = 0;
+    alGetSourcei(v.device, AL_SOURCE_STATE, &state);
+    if (held && state == AL_PLAYING) alSourcePause(v.device);
+    if (!held && state == AL_PAUSED) alSourcePlay(v.device);
+  };
+  hold(main_);
+  for (Voice& v : oneShots_) hold(v);
+}
+
 void AudioSource::Advance(float dt) {
   const float step = dt * std::clamp(pitch, 0.05f, 4.0f);
   if (playing_) {

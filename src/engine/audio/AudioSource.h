@@ -57,6 +57,9 @@ class AudioSource : public Component {
   // Moves the voices on by `dt` seconds of game time and hands volume and position to the
   // device; the audio system calls it once per frame.
   void Advance(float dt);
+  // Holds every voice where it is (a paused game), or lets the held ones go on; voices started
+  // while held play.
+  void Hold(bool held);
   static const std::vector<AudioSource*>& Live();
 
  private:

@@ -1,6 +1,7 @@
 #include "game/player/FixedTouchField.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/Input.h"
 
@@ -31,7 +32,9 @@ void FixedTouchField::Update() {
     TouchDist = Upwards(now - PointerOld);
     PointerOld = now;
   }
-  TouchDist += Upwards(Input::LookDelta());
+  // The mouse and a stick do not turn the view behind the pause panel (the game's clock stands
+  // still then; the movement with it).
+  if (World::Current()->timeScale() > 0.0f) TouchDist += Upwards(Input::LookDelta());
 }
 
 MV_REGISTER_COMPONENT(FixedTouchField);

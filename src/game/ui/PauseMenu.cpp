@@ -10,6 +10,7 @@
 #include "engine/platform/SaveStore.h"
 #include "engine/ui/Input.h"
 #include "game/state/UiPanels.h"
+#include "game/state/VariblesGlobal.h"
 
 namespace mv::game {
 
@@ -70,7 +71,9 @@ void PauseMenu::Update() {
     Pause();
   }
   const bool captured = platform::Options::Get().mouseLook == platform::MouseLookMode::Captured;
-  Input::SetPointerCaptured(captured && !Find(kPanel));
+  // Hidden in a cabinet or knocked down, the player needs the pointer for the icon that lets
+  // him out, and has nothing to look at.
+  Input::SetPointerCaptured(captured && !Find(kPanel) && VariblesGlobal::PlayerHide == 0);
   if (GameObject* dot = LookDot.Get()) dot->SetActive(captured || Input::PadConnected());
 }
 

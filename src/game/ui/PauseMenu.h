@@ -5,8 +5,10 @@
 // from the pause panel first, then the pause panel itself, which resumes the game.
 //
 // In the captured mouse-look mode (player settings) it also keeps the pointer captured in the
-// window while the game runs, and shows the look dot "LookDot" in the middle of the view; the
-// dot shows too while a gamepad is connected, whose use button works on what lies under it.
+// window while the game runs and the player is neither hidden nor knocked down (he then needs
+// the pointer for the icon that lets him out), and shows the look dot "LookDot" in the middle
+// of the view; the dot shows too while a gamepad is connected, whose use button works on what
+// lies under it.
 #pragma once
 
 #include "engine/core/ComponentType.h"

@@ -68,28 +68,28 @@ void InputFeed::Handle(const SDL_Event& e, glm::vec2 screen, glm::vec2 pointScal
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       const glm::vec2 p = glm::vec2(float(e.button.x), float(e.button.y)) * pointScale;
-      if (Input::PointerCaptured() && e.button.button == SDL_BUTTON_LEFT) {
+      if (e.button.button == SDL_BUTTON_RIGHT) rightHeld_ = down;
+      if (Captured() && e.button.button == SDL_BUTTON_LEFT) {
         // Captured, the mouse has no place on the screen: a click uses what lies under the dot.
         if (down != centreHeld_) Input::QueueCentrePress(down);
         centreHeld_ = down;
       } else if (e.button.button == SDL_BUTTON_LEFT && down != leftHeld_) {
         leftHeld_ = down;
         Pointer(down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, -1, p);
-      } else if (e.button.button == SDL_BUTTON_RIGHT) {
-        rightHeld_ = down;
       }
       break;
     }
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       const glm::vec2 p = glm::vec2(float(e.motion.x), float(e.motion.y)) * pointScale;
-      if (Input::PointerCaptured()) {
+      if (Captured()) {
         Input::AddLookDelta(glm::vec2(float(e.motion.xrel), float(e.motion.yrel)) * pointScale);
         break;
       }
       Input::SetMousePosition(p);
       if (leftHeld_) Pointer(PointerEvent::Kind::Move, -1, p);
-      if (rightHeld_)
+      // With the mouse captured, the right button frees the pointer for the icons: no look.
+      if (rightHeld_ && !Input::PointerCaptured())
         Input::AddLookDelta(glm::vec2(float(e.motion.xrel), float(e.motion.yrel)) * pointScale);
       break;
     }
@@ -137,6 +137,8 @@ void InputFeed::Handle(const SDL_Event& e, glm::vec2 screen, glm::vec2 pointScal
       break;
   }
 }
+
+bool InputFeed::Captured() const { return Input::PointerCaptured() && !rightHeld_; }
 
 void InputFeed::EndOfEvents(float dt) {
   glm::vec2 axis = KeyAxis(keys_);

@@ -9,7 +9,8 @@
 //   Escape, gamepad start  the Back key; the window losing focus the FocusLost key
 //   gamepad A            a press in the middle of the view (under the look dot)
 //   captured mouse       (when the game asks for it) moving looks, a left click is a press in
-//                        the middle of the view
+//                        the middle of the view; holding the right button frees the pointer
+//                        meanwhile, to click the icons
 #pragma once
 
 #include <glm/glm.hpp>
@@ -31,6 +32,8 @@ class InputFeed {
   void Handle(const SDL_Event& e, glm::vec2 screen, glm::vec2 pointScale);
   // After the frame's events: the joystick vector and the sticks' look movement.
   void EndOfEvents(float dt);
+  // The mouse is captured now: the game asks for it and the right button does not free it.
+  bool Captured() const;
 
  private:
   int FingerSlot(long long fingerId, bool create);

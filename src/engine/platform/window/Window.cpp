@@ -102,7 +102,7 @@ bool Window::PumpEvents(float dt) {
   // Mouse coordinates come in window points; the game works in framebuffer pixels.
   const glm::vec2 pointScale = drawable / glm::max(glm::vec2(float(ww), float(wh)), glm::vec2(1.0f));
   // The game asks for the mouse captured for looking, or gives it back (a pause, a menu).
-  const bool captured = Input::PointerCaptured();
+  const bool captured = input_.Captured();
   if (captured != (SDL_GetRelativeMouseMode() == SDL_TRUE)) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
   bool open = true;
   SDL_Event e;

@@ -70,6 +70,8 @@ async function start() {
   const args = ['--content', '/content', '--data-dir', '/save', '--size', sizeText()];
   if (params.get('scene')) args.push('--scene', params.get('scene'));
   if (params.get('seed')) args.push('--seed', params.get('seed'));
+  // A picture after a number of fixed-length frames, as the desktop's --screenshot takes it.
+  if (/^[0-9]{1,5}$/.test(params.get('shot') || '')) args.push('--screenshot', '/shot.png', '--frames', params.get('shot'));
   if (params.has('log')) args.push('--log');
   window.Module = {
     canvas,

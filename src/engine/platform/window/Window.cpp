@@ -14,6 +14,9 @@ namespace {
 // Without X or Wayland SDL falls back to its offscreen driver: the game would run, invisibly, at
 // full speed on the processor. Only a driver asked for by name (SDL_VIDEODRIVER) goes ahead.
 bool HasDisplay() {
+#if defined(__EMSCRIPTEN__)
+  return true;  // a page always has its canvas
+#endif
   for (const char* v : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
     if (const char* s = std::getenv(v); s && *s) return true;
   return false;

@@ -68,6 +68,11 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
   return false;
 }
 
+bool EventSystem::IsCovered(const GameObject& element) const {
+  GameObject* top = RaycastUI(ScreenRect(element).center());
+  return top && !top->transform().IsChildOf(element.transform());
+}
+
 GameObject* EventSystem::ElementFor(const PointerEvent& e) const {
   if (e.forceUi) return e.uiTarget.Get();
   return RaycastUI(e.position);

@@ -33,6 +33,10 @@ class EventSystem : public System {
   bool IsPointerOverUI(int pointerId = kAnyPointer) const;
   // The top-most active raycast target under a screen position, or null.
   GameObject* RaycastUI(glm::vec2 screenPosition) const;
+  // Whether something else lies over the middle of an element (a panel that blocks the
+  // screen): the keys and a gamepad, which reach the joystick without a pointer, are then held
+  // back as a finger would be.
+  bool IsCovered(const GameObject& element) const;
 
   // The scene object under a screen position: a ray from the rendering camera to the first
   // collider. Supplied by whoever can cast it (renderer + physics); null picks nothing.

@@ -1,6 +1,7 @@
 #include "engine/ui/FixedJoystick.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 
@@ -32,6 +33,9 @@ void FixedJoystick::OnPointerUp(const PointerData&) {
 
 glm::vec2 FixedJoystick::Direction() const {
   if (held_) return stick_;
+  // A panel over the stick (the fly-over's block, a prompt) stops the keys as it stops fingers.
+  if (const EventSystem* events = EventSystem::Current(); events && events->IsCovered(gameObject()))
+    return glm::vec2(0.0f);
   glm::vec2 v = Input::AxisOverride();
   const float len = glm::length(v);
   return len > 1.0f ? v / len : v;

@@ -55,8 +55,31 @@ echo "build-web: $(ls "$pack/navcache" | wc -l) navmeshes baked" >&2
 for f in /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf \
          /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf; do
   [ -f "$f" ] || { echo "build-web: $f is missing (fonts-noto-core, fonts-noto-cjk, fonts-dejavu-core)" >&2; exit 1; }
-  cp "$f" "$pack/fonts/"
 done
+cp /usr/share/fonts/truetype/noto/NotoSans-{Regular,Bold}.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$pack/fonts/"
+# The Japanese face is most of a download: only the characters the content's texts use, with
+# printable ASCII, are kept (the collection's first face, Noto Sans CJK JP).
+python3 - "$pack/chars.txt" <<'PY'
+import glob, json, sys
+chars = {chr(c) for c in range(0x20, 0x7f)}
+def walk(o):
+    if isinstance(o, str):
+        chars.update(o)
+    elif isinstance(o, dict):
+        for k, v in o.items():
+            walk(k)
+            walk(v)
+    elif isinstance(o, list):
+        for v in o:
+            walk(v)
+for f in glob.glob("content/**/*.json", recursive=True):
+    with open(f, encoding="utf-8") as file:
+        walk(json.load(file))
+with open(sys.argv[1], "w", encoding="utf-8") as out:
+    out.write("".join(sorted(chars)))
+PY
+pyftsubset /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc --font-number=0 --layout-features='*' \
+  --text-file="$pack/chars.txt" --output-file="$pack/fonts/NotoSansCJK-JP-subset.otf"
 
 if [ ! -f build-web/CMakeCache.txt ]; then
   cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -17,7 +17,7 @@ case "${1:-}" in
   # The browser build and its test: emscripten, the source-package tools, the fonts it packs and
   # the browser the test drives (node and npm are the machine's own).
   --web) packages=(emscripten dpkg-dev cmake ninja-build pkg-config python3 fonts-noto-core fonts-noto-cjk
-                   fonts-dejavu-core chromium xz-utils) ;;
+                   fonts-dejavu-core fonttools chromium xz-utils) ;;
   *) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3) ;;
 esac
 

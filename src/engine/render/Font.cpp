@@ -32,7 +32,8 @@ bool Match(const char* pattern, char32_t c, std::string& file, int& index) {
   static const std::map<std::string, std::string> kPacked = {
       {"Noto Sans", "/fonts/NotoSans-Regular.ttf"},
       {"Noto Sans:bold", "/fonts/NotoSans-Bold.ttf"},
-      {"Noto Sans CJK JP", "/fonts/NotoSansCJK-Regular.ttc"},
+      // Cut down to the characters the content uses when the page is built (19 MB to 0.3 MB).
+      {"Noto Sans CJK JP", "/fonts/NotoSansCJK-JP-subset.otf"},
   };
   index = 0;
   if (c) {

@@ -67,6 +67,7 @@ async function start() {
   globalThis.mvRecast = await recast.default();
 
   const params = new URLSearchParams(location.search);
+  let lastError = '';
   const args = ['--content', '/content', '--data-dir', '/save', '--size', sizeText()];
   if (params.get('scene')) args.push('--scene', params.get('scene'));
   if (params.get('seed')) args.push('--seed', params.get('seed'));
@@ -77,7 +78,12 @@ async function start() {
     canvas,
     arguments: args,
     print: (t) => console.log(t),
-    printErr: (t) => console.warn(t),
+    printErr: (t) => { console.warn(t); lastError = t; },
+    // The game's run is over: the menu's exit, or an error it has told on its error output.
+    mvEnded: (code) => {
+      if (code === 0) problem('Morvendale has ended', 'Reload the page to play again.');
+      else problem('The game stopped', lastError || `It ended with code ${code}.`);
+    },
     // The content package reports "Downloading data... (done/total)".
     setStatus: (text) => {
       const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');

@@ -40,6 +40,12 @@ Module.preRun.push(function () {
       if (c && c.audioCtx && c.audioCtx.state !== 'running') c.audioCtx.resume();
     }
   }
+  // What the first context is doing ("running" once sound plays), for the browser test.
+  Module.mvAudioState = function () {
+    if (typeof AL === 'undefined' || !AL.contexts) return 'none';
+    for (var id in AL.contexts) if (AL.contexts[id] && AL.contexts[id].audioCtx) return AL.contexts[id].audioCtx.state;
+    return 'none';
+  };
   ['touchend', 'pointerup', 'keydown'].forEach(function (type) {
     window.addEventListener(type, resume, {capture: true});
   });

@@ -88,8 +88,10 @@ try {
   check(await page.evaluate(() => !!document.createElement('canvas').getContext('webgl2')), 'WebGL 2 is there');
   check(await until(page, 'the consent screen', async () => (await probe(page, 'scene')) === 'Policy'), 'consent screen');
 
-  // The menus by taps: consent, main menu, mode, chapter, the farm.
+  // The menus by taps: consent, main menu, mode, chapter, the farm. Sound starts with the first.
   await tapUi(page, 'BtnYes', 'main');
+  check(!!(await until(page, 'sound runs after the first tap',
+    async () => (await page.evaluate(() => Module.mvAudioState())) === 'running', 5)), 'sound runs after the first tap');
   await tapUi(page, 'BtnStart', 'pregame');
   await tapUi(page, 'Ghost');
   await tapUi(page, 'BtnStartMode', 'chapters');
@@ -192,6 +194,12 @@ try {
   const read2 = Number(await probe(page, 'static VariblesGlobal.Sensitivity'));
   check(line && Math.abs(stored - read2) < 1e-4, 'the reloaded game reads the saved values',
         `${line || 'no Sensitivity line'}; the game has ${read2}`);
+  // The main menu's exit ends the run: the page says so instead of freezing.
+  await tapUi(page, 'BtnYes', 'main');
+  await tapUi(page, 'BtnExit');
+  check(!!(await page.waitForFunction(() => document.getElementById('problem').style.display === 'block' &&
+    /ended/.test(document.getElementById('problem').innerText), {timeout: 10000}).catch(() => null)),
+    'the exit button ends the game with a page that says so');
   await page.close();
   check(errors.length === 0, 'no page errors', errors.join('; '));
 } catch (e) {
@@ -199,5 +207,16 @@ try {
 } finally {
   await browser.close();
   fs.rmSync(profile, {recursive: true, force: true});
+}
+// A browser without WebGL 2 gets a page that says so.
+const plain = await puppeteer.launch({executablePath: chromium, headless: true, args: ['--no-sandbox', '--disable-webgl2']});
+try {
+  const page = await plain.newPage();
+  await page.goto(url, {waitUntil: 'load'});
+  const said = await page.waitForFunction(() => document.getElementById('problem').style.display === 'block' &&
+    document.getElementById('problem').innerText, {timeout: 20000}).then((h) => h.jsonValue()).catch(() => '');
+  check(/WebGL 2/.test(said), 'without WebGL 2 the page says what is missing');
+} finally {
+  await plain.close();
 }
 process.exit(failed ? 1 : 0);

@@ -56,6 +56,16 @@ void KeepFrameMemory() {
 EM_ASYNC_JS(void, NextAnimationFrame, (), { await new Promise((resolve) => requestAnimationFrame(resolve)); });
 #endif
 
+// The page shows what happened when the game ends (the menu's exit, or an error), rather than
+// a canvas that has stopped.
+void TellPage(int code) {
+#if defined(__EMSCRIPTEN__)
+  EM_ASM({ if (Module.mvEnded) Module.mvEnded($0); }, code);
+#else
+  (void)code;
+#endif
+}
+
 void PlaceListener() {
   if (const Camera* c = Camera::Rendering())
     AudioDevice::SetListener(c->transform().position(), c->transform().forward(), c->transform().up());
@@ -72,6 +82,7 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
   auto window = platform::Window::Open(wo, error);
   if (!window) {
     std::fprintf(stderr, "%s\n", error.c_str());
+    TellPage(3);
     return 3;
   }
   KeepFrameMemory();
@@ -140,6 +151,7 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
   }
   AudioDevice::Close();
   renderer.reset();
+  TellPage(code);
   return code;
 }
 

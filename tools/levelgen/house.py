@@ -147,7 +147,19 @@ def door_leaf_nodes():
         else:
             pos, yaw = (a, bottom, s), (-90 if hinge == "lo" else 90)
         nodes.append(place(prefab, name, pos, (0, yaw, 0)))
+    nodes.append(granny_door_barrier())
     return nodes
+
+
+def granny_door_barrier():
+    """Granny's back door stays open for a few seconds behind her; without this the player could
+    slip out after her and reach the yard without the front door's code. An invisible panel in
+    the doorway, just inside the leaf, stops a character controller only: the pursuers walk the
+    navmesh through it (it is not baked: their way through the doorway is the leaf's own), and
+    taps on the door and her eyes pass it as if it were not there."""
+    name, _, _, at, lo, hi, bottom, _, _ = next(d for d in DOORS if d[0] == "doorGranny")
+    return Node("doorGrannyBarrier", (at - 0.12, bottom + 1.1, (lo + hi) / 2), None, (0.06, 2.2, hi - lo)).add(
+        {"type": "BoxCollider", "navStatic": False, "characterOnly": True})
 
 
 def wall_depth(axis, at):

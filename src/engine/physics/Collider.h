@@ -23,6 +23,11 @@
 // `blocksCharacter`: false for loose things lying about (items the player drops, debris): rays,
 // taps and other bodies still meet them, but a character controller's sweeps pass them by (a
 // body in the way is pushed aside), so that a dropped axe never walls off a doorway.
+//
+// `characterOnly`: the other way round, a barrier for character controllers alone. Rays, taps,
+// sight and the other queries pass through it as if it were not there, so it can stand in a
+// doorway that only the pursuers (navmesh agents) may pass without hiding the door behind it
+// from a tap or the room beyond it from a pursuer's eyes.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -56,6 +61,7 @@ class Collider : public Component {
   bool navGate = false;
   bool navAgentsOnly = false;
   bool blocksCharacter = true;
+  bool characterOnly = false;
 
   void Fields(FieldVisitor& v) override {
     v("isTrigger", isTrigger);
@@ -65,6 +71,7 @@ class Collider : public Component {
     v("navGate", navGate);
     v("navAgentsOnly", navAgentsOnly);
     v("blocksCharacter", blocksCharacter);
+    v("characterOnly", characterOnly);
   }
   void OnEnable() override;
   void OnDisable() override;

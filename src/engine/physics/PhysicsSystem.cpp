@@ -44,7 +44,14 @@ bool Accepts(const btBroadphaseProxy* proxy, int mask, const btCollisionObject* 
   const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
   if (o == self) return false;
   const PhysicsEntry* e = EntryFor(o);
-  if (!e || (!(mask & kMeetLoose) && !e->collider->blocksCharacter)) return false;
+  if (!e) return false;
+  // Queries carry kMeetLoose, a character's sweeps do not: loose things are met only by the
+  // first, character-only barriers only by the second.
+  if (mask & kMeetLoose) {
+    if (e->collider->characterOnly) return false;
+  } else if (!e->collider->blocksCharacter) {
+    return false;
+  }
   return !ignore || !e->object->transform().IsChildOf(ignore->transform());
 }
 

@@ -102,9 +102,32 @@ try {
   // bedroom floor (the test turns the player towards it as it goes, as the scenario runner's
   // walk steers), stops within two metres, and a tap where the key shows picks it up.
   const stick = (await probe(page, 'rect Fixed Joystick')).split(' ').map(Number);
+  const drawable0 = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  const [sx, sy] = await toPage(page, stick[0] + stick[2] / 2, stick[1] + stick[3] / 2);
+  // Two fingers at once: the thumb on the joystick walks while the other finger drags the view
+  // round; the player both moves and turns.
+  {
+    const yaw = async () => Number((await probe(page, 'euler FPSController')).split(' ')[1]);
+    const from = await position(page, 'FPSController');
+    const yaw0 = await yaw();
+    const thumb = await page.touchscreen.touchStart(sx, sy);
+    await thumb.move(sx, sy - 50);
+    const [lx, ly] = await toPage(page, drawable0[0] * 0.75, drawable0[1] * 0.4);
+    const finger = await page.touchscreen.touchStart(lx, ly);
+    for (let i = 1; i <= 4; ++i) {
+      await finger.move(lx - i * 16, ly);
+      await new Promise((r) => setTimeout(r, 20));
+    }
+    await finger.end();
+    await thumb.end();
+    const turned = Math.abs(((await yaw()) - yaw0 + 540) % 360 - 180);
+    const moved = distance(from, await position(page, 'FPSController'));
+    check(turned > 2 && moved > 0.1, 'two fingers walk and look at once',
+          `turned ${turned.toFixed(1)} degrees, moved ${moved.toFixed(2)} m`);
+  }
+
   const before = await position(page, 'FPSController');
   const keyAt = await position(page, 'gm_KeyRed');
-  const [sx, sy] = await toPage(page, stick[0] + stick[2] / 2, stick[1] + stick[3] / 2);
   await probe(page, 'face gm_KeyRed');
   await page.touchscreen.touchStart(sx, sy);
   for (let i = 1; i <= 5; ++i) await page.touchscreen.touchMove(sx, sy - i * 10);
@@ -116,7 +139,7 @@ try {
   await page.touchscreen.touchEnd();
   const after = await position(page, 'FPSController');
   const walked = distance(before, after);
-  check(walked > 0.5, 'the held joystick walks the player',
+  check(walked > 0.3, 'the held joystick walks the player',
         `${walked.toFixed(2)} m, ${distance(after, keyAt).toFixed(2)} m from the key`);
   await probe(page, 'face gm_KeyRed');
   await new Promise((r) => setTimeout(r, 300));

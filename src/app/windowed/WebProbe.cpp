@@ -67,6 +67,12 @@ std::string Answer(const std::string& query) {
       fpc->m_MouseLook.m_CharacterTargetRot = player->transform().localRotation();
     return "ok";
   }
+  // "euler NAME": the object's world rotation as Euler angles in degrees, "x y z".
+  if (verb == "euler") {
+    if (!o) return "";
+    const glm::vec3 e = o->transform().eulerAngles();
+    return fmt::format("{} {} {}", e.x, e.y, e.z);
+  }
   // "static Class.Field": a behaviour class's static field as text.
   if (verb == "static") {
     const size_t dot = arg.find('.');

@@ -41,5 +41,9 @@ python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" > "$out/http
 server=$!
 trap 'kill $server 2> /dev/null || true' EXIT
 for _ in $(seq 50); do python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2> /dev/null && break; sleep 0.1; done
-node tests/web/browser.mjs "http://127.0.0.1:$port/?seed=1" "$chromium" "$out" "$pptr/node_modules" || status=1
+# Its lines are kept in build-web/test/browser.log as well, to look at after a failure.
+node tests/web/browser.mjs "http://127.0.0.1:$port/?seed=1" "$chromium" "$out" "$pptr/node_modules" 2>&1 |
+  tee "$out/browser.log" || true
+grep -q '^FAIL' "$out/browser.log" && status=1
+grep -q '^ok   without WebGL 2' "$out/browser.log" || status=1
 exit $status

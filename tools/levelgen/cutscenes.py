@@ -340,7 +340,8 @@ def windmill(name, pos, yaw):
 
 
 def teaser_ui():
-    card = ui("Chapter3Card", [rect([0.5, 0], [0.5, 0], [1300, 270], [0.5, 0], [0, 30]),
+    # Below the 110-unit banner strip the ads may show along the top edge.
+    card = ui("Chapter3Card", [rect([0.5, 0], [0.5, 0], [1300, 270], [0.5, 0], [0, 140]),
                                {"type": "Image", "color": [0.03, 0.02, 0.02, 0.6], "raycastTarget": False}], [
         text("TextChapter3", "TitleChapter3", 88, CREAM, [0, 0], [1, 0], [-60, 124], None, True, [0, 14], [0.5, 0]),
         text("TextChapter3Soon", "TextChapter3Soon", 44, BLOOD, [0, 0], [1, 0], [-80, 124], None, False, [0, 140],

@@ -12,6 +12,12 @@ namespace mv::game {
 
 MV_REGISTER_COMPONENT(PanelPause);
 
+void PanelPause::Update() {
+  const bool covered = Find("PanelControls") != nullptr;
+  for (Transform* child : transform().children())
+    if (child->gameObject().activeSelf() == covered) child->gameObject().SetActive(!covered);
+}
+
 void PanelPause::OnDestroy() {
   if (World* w = World::Current()) w->SetTimeScale(1.0f);
 }

@@ -1,7 +1,9 @@
 // PanelPause: the pause panel ("UI/PanelPause") that PauseMenu opens over a level while the
 // game's clock stands still: resume, the settings panel, the controls hint, and back to the
 // main menu (the settings panel holds the mouse-look mode too). Its texts come from their keys.
-// Going away, for whatever reason, it starts the clock again.
+// Going away, for whatever reason, it starts the clock again. While the controls hint opened from
+// it is up, its window and buttons step aside (they would show through the hint's text); the panel
+// itself stays, so the game stays paused.
 #pragma once
 
 #include "engine/core/ComponentType.h"
@@ -21,6 +23,7 @@ class PanelPause : public Component {
     n.Resource("UI/PanelControls");
     n.Scene("main");
   }
+  void Update() override;
   void OnDestroy() override;
 
   void Resume();

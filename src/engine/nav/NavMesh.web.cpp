@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/nav/NavSystem.h"
 #include "engine/nav/NavTiles.h"
 
 namespace {
@@ -291,22 +290,6 @@ void NavMesh::SetClosed(const std::vector<uint64_t>& polys, bool closed) {
 
 void NavMesh::SetAgentsOnly(const std::vector<uint64_t>& polys) {
   for (uint64_t ref : polys) mv_nav_set_flags(handle_, uint32_t(ref), kNavWalkableFlag | kNavAgentsOnlyFlag);
-}
-
-NavMesh* NavMesh::Current() {
-  NavSystem* s = NavSystem::Current();
-  return s ? s->mesh() : nullptr;
-}
-
-bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) {
-  corners.clear();
-  NavMesh* m = Current();
-  return m && m->Path(from, to, corners, Who::kOther);
-}
-
-bool NavMesh::SamplePosition(const glm::vec3& p, float range, glm::vec3& out) {
-  NavMesh* m = Current();
-  return m && m->Nearest(p, range, out);
 }
 
 }  // namespace mv

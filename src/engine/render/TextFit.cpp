@@ -47,14 +47,7 @@ float TextFitCache::Get(const void* owner, const std::string& utf8, float base, 
 }
 
 void TextFitCache::EndFrame() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (!it->second.used) {
-      it = entries_.erase(it);
-    } else {
-      it->second.used = false;
-      ++it;
-    }
-  }
+  DropUnusedEntries(entries_);
 }
 
 }  // namespace mv

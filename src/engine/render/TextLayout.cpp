@@ -132,14 +132,7 @@ const TextBlock& TextLayoutCache::Get(const void* owner, const std::string& utf8
 }
 
 void TextLayoutCache::EndFrame() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (!it->second.used) {
-      it = entries_.erase(it);
-    } else {
-      it->second.used = false;
-      ++it;
-    }
-  }
+  DropUnusedEntries(entries_);
 }
 
 }  // namespace mv

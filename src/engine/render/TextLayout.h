@@ -57,6 +57,20 @@ class TextLayoutCache {
   std::unordered_map<const void*, Entry> entries_;
 };
 
+// The end of a frame for a cache of per-owner entries with a `used` mark (the layout cache here,
+// the text-fit cache): entries nobody asked for since the last call go, the others are unmarked.
+template <class Map>
+void DropUnusedEntries(Map& entries) {
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (!it->second.used) {
+      it = entries.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
+}
+
 // "top-left", "center", "bottom-right", "middle_center", "upper_left", ... into the two axes.
 void ParseAlignment(std::string_view text, HAlign& h, VAlign& v);
 

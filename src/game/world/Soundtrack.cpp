@@ -1,4 +1,4 @@
-#include "game/state/Soundtrack.h"
+#include "game/world/Soundtrack.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "game/adversaries/HumanPa.h"
-#include "game/state/Captions.h"
+#include "game/ui/Captions.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/world/ItemGlint.h"
 

@@ -12,7 +12,7 @@
 #include "engine/platform/PlatformSystem.h"
 #include "engine/render/ScenePicker.h"
 #include "engine/ui/EventSystem.h"
-#include "game/state/Soundtrack.h"
+#include "game/world/Soundtrack.h"
 
 namespace mv::app {
 

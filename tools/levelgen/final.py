@@ -9,14 +9,12 @@ after about 9 s. The door leaves are loose bodies that the car, a moving kinemat
 over.
 """
 import math
-import random
 
 import barn
 import car
 from prefabs import lamp_light, place
-from scene import Node, box_collider, light, mesh, part
+from scene import Node, area_rng, box_collider, light, mesh, part
 
-rng = random.Random(31)
 
 GROUND_Y = -0.25
 # Nobody walks in the ending: its far-flung ground and trees stay out of the navmesh bake.
@@ -73,6 +71,7 @@ def escape_car():
 
 
 def road():
+    rng = area_rng("final/road")
     g = Node("road")
     g.child(Node("ground", (ROAD_END / 2 - 40, GROUND_Y - 0.15, 0), None, (ROAD_END + 80, 0.3, 160)).add(
         mesh("cube", (0.24, 0.3, 0.19), texture="lvl_grass", tile=(160 / 3, (ROAD_END + 80) / 3)),

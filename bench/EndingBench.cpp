@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/content/Content.h"
-#include "engine/core/Systems.h"
+#include "app/bootstrap/Composition.h"
 #include "engine/core/World.h"
 
 namespace mv {
@@ -12,7 +12,7 @@ namespace {
 void BM_FinalLoad(benchmark::State& state) {
   Content content(MV_BENCH_CONTENT_DIR);
   World world;
-  InstallSystems(world, EngineConfig{});
+  app::ComposeWorld(world);
   world.SetSceneBuilder([&](World& w, const std::string& n) { content.BuildScene(w, n); });
   for (auto _ : state) world.LoadSceneNow("final");
 }
@@ -21,7 +21,7 @@ BENCHMARK(BM_FinalLoad)->Unit(benchmark::kMillisecond);
 void BM_FinalFrame(benchmark::State& state) {
   Content content(MV_BENCH_CONTENT_DIR);
   World world;
-  InstallSystems(world, EngineConfig{});
+  app::ComposeWorld(world);
   world.SetSceneBuilder([&](World& w, const std::string& n) { content.BuildScene(w, n); });
   world.LoadSceneNow("final");
   int frames = 0;

@@ -9,7 +9,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Systems.h"
+#include "app/bootstrap/Composition.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavSystem.h"
 #include "game/adversaries/HumanMa.h"
@@ -36,7 +36,7 @@ struct Farm {
 
   Farm() {
     Registry::Get().ResetAllStatics();
-    InstallSystems(world, EngineConfig{});
+    app::ComposeWorld(world);
     world.SetSceneBuilder([this](World& w, const std::string& n) { content.BuildScene(w, n); });
   }
   ~Farm() { Registry::Get().ResetAllStatics(); }

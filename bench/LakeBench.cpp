@@ -8,7 +8,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Systems.h"
+#include "app/bootstrap/Composition.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavSystem.h"
 #include "game/adversaries/DogGrandpa.h"
@@ -38,7 +38,7 @@ struct Lake {
   Lake() {
     Registry::Get().ResetAllStatics();
     G::GameMode = G::kModeClassic;
-    InstallSystems(world, EngineConfig{});
+    app::ComposeWorld(world);
     world.SetSceneBuilder([this](World& w, const std::string& n) { content.BuildScene(w, n); });
   }
   ~Lake() { Registry::Get().ResetAllStatics(); }

@@ -9,7 +9,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Systems.h"
+#include "app/bootstrap/Composition.h"
 #include "engine/core/World.h"
 #include "game/adversaries/HumanMa.h"
 #include "game/adversaries/HumanPa.h"
@@ -26,7 +26,7 @@ void BM_PursuersChasing(benchmark::State& state, bool pursuers) {
   Registry::Get().ResetAllStatics();
   Content content(MV_BENCH_CONTENT_DIR);
   World world;
-  InstallSystems(world, EngineConfig{});
+  app::ComposeWorld(world);
   world.SetSceneBuilder([&](World& w, const std::string& n) { content.BuildScene(w, n); });
   world.LoadSceneNow("test_pursuers");
   GameObject* player = world.Find("FPSController");

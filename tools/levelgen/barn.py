@@ -6,13 +6,12 @@ Barn coordinates are farm coordinates; the shell function also serves the ending
 turns the whole barn so its big doors face the road.
 """
 import math
-import random
 
 import items
 import props
 from building import Opening, Surface, slab, wall_line
 from prefabs import LAMP_DROP, lamp_light, place
-from scene import Node, box, box_collider, marker, part, solid, zone
+from scene import Node, area_rng, box, box_collider, marker, part, solid, zone
 
 BX0, BX1, BZ0, BZ1 = 16.0, 30.0, -30.0, -16.0
 FLOOR_Y = -0.2
@@ -30,8 +29,6 @@ GRATE = (19.5, 20.8)           # east of the stall, so the stall never stands in
 STALL = (BX0 + 0.1, 19.1, -25.9, -22.7)
 STAIR_X = (28.2, 29.8)
 STAIR_Z = (-17.6, -23.5)        # foot, top
-
-rng = random.Random(5)
 
 RED = Surface((0.42, 0.13, 0.1), "lvl_boards", 1.5)
 INNER = Surface((0.4, 0.28, 0.18), "lvl_boards", 1.5)
@@ -167,7 +164,7 @@ def roof_underside(z):
     return EAVE_Y + (RIDGE_Y - EAVE_Y) * (1 - abs(z - RIDGE_Z) / (RIDGE_Z - BZ0))
 
 
-def dressing():
+def dressing(rng):
     """Hay, tools, lamps and clutter."""
     d = []
     y = FLOOR_Y
@@ -320,5 +317,5 @@ def screwed_door(name, screw_prefix, pos, width, facing):
 def barn():
     """(static group, gameplay objects) of the barn."""
     g = Node("Barn").extend([shell(), interior()])
-    g.children[1].extend(dressing())
+    g.children[1].extend(dressing(area_rng("game/barn")))
     return g, gameplay()

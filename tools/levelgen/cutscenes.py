@@ -8,16 +8,14 @@ the yard in front of the barn, the gallery a lamp-lit stage in a shed. Their beh
 here with the objects, since nothing else places them.
 """
 import math
-import random
 
 import car
 import final
 import props
 from behaviours import BLOOD, CREAM, FILL, rect, ui
 from prefabs import lamp_light, place
-from scene import Node, box, box_collider, light, mesh, part
+from scene import Node, area_rng, box, box_collider, light, mesh, part
 
-rng = random.Random(13)
 
 NIGHT = {"type": "RenderSettings", "ambientColor": [0.12, 0.125, 0.17, 1.0],
          "fogColor": [0.075, 0.085, 0.12, 1.0], "fogDensity": 0.035}
@@ -199,6 +197,7 @@ BARN_DOORS_Z = -32.0
 
 
 def grandpa_set():
+    rng = area_rng("badend/grandpaSet")
     g = Node("GrandpaEnding", (YARD_X, 0, 0))
     g.child(slab_box("yardGround", (0, -0.15, -14.0), (26.0, 0.3, 50.0), GRASS))
     g.child(part("yardPath", "cube", (0, 0.008, -14.0), (3.0, 0.015, 50.0), DIRT[0], texture=DIRT[1], tile=(25.0, 1.5)))
@@ -353,6 +352,7 @@ def teaser_ui():
 
 
 def teaser():
+    rng = area_rng("game3/hill")
     g = Node("Hill")
     g.child(slab_box("ground", (0, -0.15, 0), (120.0, 0.3, 120.0), GRASS, nav=False))
     g.child(windmill("windmill", (3.0, 0, -14.0), -20))

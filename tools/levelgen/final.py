@@ -9,20 +9,21 @@ after about 9 s. The door leaves are loose bodies that the car, a moving kinemat
 over.
 """
 import math
-import random
 
 import barn
 import car
 from prefabs import lamp_light, place
-from scene import Node, box_collider, light, mesh, part
+from scene import Node, area_rng, box_collider, light, mesh, part
 
-rng = random.Random(31)
 
 GROUND_Y = -0.25
 # Nobody walks in the ending: its far-flung ground and trees stay out of the navmesh bake.
 OFF_NAVMESH = {"type": "BoxCollider", "navStatic": False}
 FINISH_X = 130.0
 ROAD_END = 420.0
+# The ending camera, beside the road; no tree stands within CAMERA_CLEAR metres of it.
+CAMERA = (8.0, 1.9, -10.0)
+CAMERA_CLEAR = 15.0
 
 
 def barn_group():
@@ -73,6 +74,7 @@ def escape_car():
 
 
 def road():
+    rng = area_rng("final/road")
     g = Node("road")
     g.child(Node("ground", (ROAD_END / 2 - 40, GROUND_Y - 0.15, 0), None, (ROAD_END + 80, 0.3, 160)).add(
         mesh("cube", (0.24, 0.3, 0.19), texture="lvl_grass", tile=(160 / 3, (ROAD_END + 80) / 3)),
@@ -104,6 +106,9 @@ def road():
         side = 1 if k % 2 else -1
         x = rng.uniform(-20, ROAD_END)
         z = side * rng.uniform(10, 40)
+        # Nothing looms over the ending camera as it swings to follow the car.
+        while math.hypot(x - CAMERA[0], z - CAMERA[2]) < CAMERA_CLEAR:
+            x, z = rng.uniform(-20, ROAD_END), side * rng.uniform(10, 40)
         s = rng.uniform(0.8, 1.4)
         g.child(place("Level/Tree", f"tree{k}", (x, GROUND_Y, z), (0, rng.uniform(0, 360), 0), (s, s, s),
                       OFF_NAVMESH))
@@ -138,7 +143,7 @@ def finish():
 def scene():
     # The ending camera: beside the road, first on the barn doors; its behaviour swings it
     # right to follow the car down the road.
-    camera = Node("CameraFinish", (8.0, 1.9, -10.0), (4, -38.7, 0)).add(
+    camera = Node("CameraFinish", CAMERA, (4, -38.7, 0)).add(
         {"type": "Camera", "fieldOfView": 55.0, "farClipPlane": 160.0})
     moon = Node("Moon", (0, 30, 0), (40, 60, 0)).add(light("directional", (0.5, 0.6, 0.95), 0.35))
     yard_lamp = place("Level/WallLamp", "barnYardLamp", (0.3, 4.3, 2.6), (0, 90, 0), None, lamp_light(1.4, 9.0))

@@ -13,13 +13,11 @@ its view along +z: the sweeps are pans across the picture. Nobody but the boat a
 moves on the navmesh, so only the water and the street are baked.
 """
 import math
-import random
 
 from car import car
 from prefabs import lamp_light, place
-from scene import Node, box_collider, light, mesh, part
+from scene import Node, area_rng, box_collider, light, mesh, part
 
-rng = random.Random(47)
 
 OFF_NAVMESH = {"type": "BoxCollider", "navStatic": False}
 # A clearer night than the farm's: the far shore and the end of the street stay in sight.
@@ -34,7 +32,7 @@ def at(origin, p):
     return tuple(origin[i] + p[i] for i in range(3))
 
 
-def tree(name, pos, s=None):
+def tree(name, pos, rng, s=None):
     s = s or rng.uniform(0.8, 1.4)
     return place("Level/Tree", name, pos, (0, rng.uniform(0, 360), 0), (s, s, s), OFF_NAVMESH)
 
@@ -71,6 +69,7 @@ FAR_SHORE_Z = 72.0
 
 
 def lake():
+    rng = area_rng("final2/lake")
     g = Node("lake")
     # The water is what the boat's agent sails on: one flat slab, the only walkable thing here.
     g.child(Node("water", (10, -0.25, 60), None, (150, 0.5, 110)).add(
@@ -93,7 +92,7 @@ def lake():
                      (rng.uniform(40, 70), rng.uniform(18, 30), 30), (0.07, 0.09, 0.1)))
     for k in range(36):
         x = rng.uniform(-70, 90)
-        g.child(tree(f"farTree{k}", (x, 0.3, FAR_SHORE_Z + rng.uniform(2, 24))))
+        g.child(tree(f"farTree{k}", (x, 0.3, FAR_SHORE_Z + rng.uniform(2, 24)), rng))
     # A cottage or two across the water with a light on: somewhere to row to.
     for k, x in enumerate((-22.0, 26.0, 34.0)):
         cottage = Node(f"cottage{k}", (x, 0.3, FAR_SHORE_Z + 6 + k * 3), (0, rng.uniform(-20, 20), 0))
@@ -104,7 +103,7 @@ def lake():
         g.child(cottage)
     for k in range(10):
         x = rng.choice((-1, 1)) * rng.uniform(12, 60)
-        g.child(tree(f"nearTree{k}", (x, 0.1, rng.uniform(-14, -4))))
+        g.child(tree(f"nearTree{k}", (x, 0.1, rng.uniform(-14, -4)), rng))
     wood = (0.34, 0.27, 0.2)
     jetty = Node("jetty", (JETTY_END[0], 0.0, 0.0))
     for k in range(12):
@@ -165,9 +164,9 @@ STREET_END = 110.0
 CROSS_Z = 40.0
 
 
-def house_front(name, pos, side, width, color, rnd):
+def house_front(name, pos, side, width, color, rng):
     """A village house facing the street; `side` -1 stands west of it, +1 east."""
-    depth, height = 8.0, rnd.uniform(5.0, 7.5)
+    depth, height = 8.0, rng.uniform(5.0, 7.5)
     g = Node(name, pos, (0, 90 * side, 0))
     g.child(part("walls", "cube", (0, height / 2, 0), (width, height, depth), color, shadow=True))
     for s in (1, -1):
@@ -176,7 +175,7 @@ def house_front(name, pos, side, width, color, rnd):
     # Its front faces the street: local -z after the turn.
     for k in range(int(width // 3)):
         x = -width / 2 + 1.5 + k * 3
-        lit = rnd.random() < 0.45
+        lit = rng.random() < 0.45
         for y in (1.6, height - 1.6):
             if y < 1.6 + 0.5 and k == int(width // 6):
                 continue
@@ -197,6 +196,7 @@ def street_lamp(name, pos, reach):
 
 
 def village():
+    rng = area_rng("final2/village")
     o = TOWN
     g = Node("village", o)
     # The street is what the walker walks on: asphalt along +z, the only walkable thing here.
@@ -212,18 +212,17 @@ def village():
         g.child(part("laneMark", "cube", (0, 0.005, -8 + k * 6), (0.15, 0.01, 2.5), (0.75, 0.73, 0.6)))
     g.child(part("fields", "cube", (0, -0.2, 50), (320, 0.2, 240), GRASS, texture="lvl_grass", tile=(80, 60)))
     colours = [(0.55, 0.5, 0.42), (0.45, 0.3, 0.26), (0.6, 0.58, 0.52), (0.38, 0.4, 0.36), (0.5, 0.42, 0.32)]
-    rnd = random.Random(5)
     for side in (-1, 1):
         z = 8.0
         k = 0
         while z < STREET_END:
-            width = rnd.uniform(8, 12)
+            width = rng.uniform(8, 12)
             if z < CROSS_Z + 5 and z + width > CROSS_Z - 5:
                 z = CROSS_Z + 5
                 continue
             g.child(house_front(f"house{'WE'[side > 0]}{k}", (side * 10.5, 0.0, z + width / 2), side, width,
-                                rnd.choice(colours), rnd))
-            z += width + rnd.uniform(1.5, 4.0)
+                                rng.choice(colours), rng))
+            z += width + rng.uniform(1.5, 4.0)
             k += 1
     for k, z in enumerate((14, 36, 58, 82, 104)):
         side = -1 if k % 2 else 1
@@ -238,7 +237,7 @@ def village():
     g.child(sign)
     for k in range(14):
         side = -1 if k % 2 else 1
-        g.child(tree(f"fieldTree{k}", (side * rng.uniform(18, 60), 0.0, rng.uniform(-30, 10))))
+        g.child(tree(f"fieldTree{k}", (side * rng.uniform(18, 60), 0.0, rng.uniform(-30, 10)), rng))
     return g
 
 

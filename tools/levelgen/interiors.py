@@ -5,16 +5,12 @@ Each room function returns (decor, gameplay): decor goes under the room's group 
 gameplay objects (named things behaviours and scripts look up) stand at the scene's root.
 Positions are farm coordinates (see house.py).
 """
-import random
-
 import items
 import props
 from house import (LADDER_HOLE, CEILING, CELLAR_TOP, CELLAR_Y, HALL_X0, HALL_X1, HATCH, HOLE,
                    LADDER_CAMERA, MID_Z, NICHE, VENT_CLEAR, VENT_Z, X0, X1, Z0, Z1, ATTIC_Y)
 from prefabs import LAMP_DROP, lamp_light, place
-from scene import Node, box, box_collider, light, marker, mesh, part, zone
-
-rng = random.Random(11)
+from scene import Node, area_rng, box, box_collider, light, marker, mesh, part, zone
 
 QUOTE1 = ("The world is a dangerous place to live, \nnot because of the people who are evil,\n"
           " but because of the people who don't \ndo anything about it.")
@@ -43,7 +39,7 @@ def curtains(name, pos, yaw, width, color=(0.45, 0.16, 0.16)):
     return n
 
 
-def bedroom():
+def bedroom(rng):
     d, g = [], []
     d.append(props.bed("bed", (1.18, 0, 4.4), 90))
     d.append(props.nightstand("nightstandN", (0.33, 0, 5.5), 90))
@@ -70,7 +66,7 @@ def bedroom():
     return d, g
 
 
-def hallway():
+def hallway(rng):
     d, g = [], []
     d.append(props.rug("hallRunner", (7.1, 0, 5.0), (0.9, 8.6), (0.35, 0.15, 0.12), border=(0.5, 0.3, 0.18)))
     d.append(place("Level/Lamp", "hallLamp1", (7.2, CEILING - LAMP_DROP, 2.2), None, None, lamp_light(1.2, 5.0)))
@@ -154,7 +150,7 @@ def keypad():
     return g
 
 
-def kitchen():
+def kitchen(rng):
     d, g = [], []
     z_wall = Z1 - 0.08
     d.append(props.counter("kitchenCounter", (3.3, 0, z_wall - 0.31), 180, 2.4, sink_at=-0.3))
@@ -222,7 +218,7 @@ def hatch():
     return n
 
 
-def main_room():
+def main_room(rng):
     d, g = [], []
     east = X1 - 0.08
     d.append(props.fireplace("fireplace", (east - 0.3, 0, 3.2), -90))
@@ -265,7 +261,7 @@ def main_room():
     return d, g
 
 
-def storeroom():
+def storeroom(rng):
     d, g = [], []
     east = X1 - 0.08
     d.append(props.woodpile("woodpile", (10.9, 0, Z1 - 0.08 - 0.3), 0, rows=4, length=2.6))
@@ -295,7 +291,7 @@ def storeroom():
     return d, g
 
 
-def attic():
+def attic(rng):
     d, g = [], []
     y = ATTIC_Y
     lx, _, lz = LADDER_CAMERA
@@ -333,7 +329,7 @@ def attic():
     return d, g
 
 
-def cellar():
+def cellar(rng):
     d, g = [], []
     y = CELLAR_Y
     bench = props.workbench("workbench", (6.3, y, MID_Z + 0.08 + 0.38), 0)
@@ -370,7 +366,7 @@ def cellar():
     return d, g
 
 
-def cellar_back():
+def cellar_back(rng):
     d, g = [], []
     y = CELLAR_Y
     x0, x1, z0, z1 = NICHE
@@ -434,10 +430,11 @@ ROOM_CONTENT = {"bedroom": bedroom, "hallway": hallway, "kitchen": kitchen, "mai
 
 
 def all_rooms():
-    """(decor groups, gameplay objects) of every room."""
+    """(decor groups, gameplay objects) of every room; each room draws from its own random
+    source, named after it."""
     groups, gameplay = [], []
     for name, make in ROOM_CONTENT.items():
-        decor, objects = make()
+        decor, objects = make(area_rng("game/" + name))
         groups.append(Node(name + "Props").extend(decor))
         gameplay += objects
     return groups, gameplay

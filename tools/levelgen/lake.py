@@ -12,16 +12,13 @@ Coordinates: metres, +X east, +Z north (towards the lake); the ground is at y = 
 runs along z = SHORE; the compound's fence at x = +-FENCE_X and z = FENCE_S.
 """
 import math
-import random
 
 import items
 import lake_items
 import props
 from building import Opening, Surface, slab, wall_line, window
 from prefabs import IRON, PREFABS, kinematic, lamp_light, place
-from scene import Node, box, box_collider, light, marker, mesh, part, solid, zone
-
-rng = random.Random(47)
+from scene import Node, area_rng, box, box_collider, light, marker, mesh, part, solid, zone
 
 SHORE = 16.0
 FENCE_X = 36.0
@@ -140,6 +137,7 @@ def post_and_rails(g, name, a, b, height=1.3, board=True):
     # An invisible panel up to the top keeps the player from squeezing over the rails.
     g.child(Node(f"{name}Block", (cx, height / 2 + 0.4, cz), (0, yaw, 0), (length, height + 0.8, 0.1)).add(
         box_collider(nav=False)))
+    rng = area_rng("game2/" + name)  # each fence line leans its posts its own way
     steps = max(1, int(length / 2.5))
     for i in range(steps + 1):
         t = i / steps
@@ -168,6 +166,7 @@ def ground():
 def lake():
     """The water reaches from the shore to the far hills. Reeds and stones along the shore
     stand on a waist-high invisible wall: the water is for the boat, not for swimming."""
+    rng = area_rng("game2/lake")
     g = Node("lake")
     g.child(part("water", "plane", (0, -0.35, SHORE + 225), (70, 1, 45), WATER, emission=0.05))
     g.child(Node("lakeBed", (0, -1.2, SHORE + 45), None, (140, 0.2, 90)).add(box_collider(nav=False)))
@@ -226,6 +225,7 @@ def fence():
 def hut():
     """Grandpa's fishing hut: a cot, a table with the map, a wardrobe to hide in, rods and nets.
     The player wakes here; the "Went fishing" sign hangs outside by the door."""
+    rng = area_rng("game2/hut")
     x0, x1, z0, z1 = HUT
     d, gp = [], []
     # The door faces the lake: stepping out, the player is hidden from the yard by the hut.
@@ -264,6 +264,7 @@ def hut():
 def smokehouse():
     """The smokehouse: a dark stone hut with a fire pit, hams on hooks and the big meat over a
     block, where a cut piece lands. The knife lies on the bench."""
+    rng = area_rng("game2/smokehouse")
     x0, x1, z0, z1 = SMOKE
     d, gp = [], []
     door = Opening("x", z1, SMOKE_DOOR[0], SMOKE_DOOR[1], 0.0, 2.2)
@@ -302,6 +303,7 @@ def smokehouse():
 def boathouse():
     """The boathouse on the shore: its door runs on electricity until the red cable is cut; the
     lamp over it turns from red to green then. The paddle hangs inside."""
+    rng = area_rng("game2/boathouse")
     x0, x1, z0, z1 = BOAT
     d, gp = [], []
     door = Opening("x", z0, BOAT_DOOR[0], BOAT_DOOR[1], 0.0, 2.2)
@@ -502,6 +504,7 @@ def cover():
 def beyond_gate():
     """The strip between the gate and the ravine, the ravine, the lookout tower with its ladder,
     the bridge and the far bank with the road into the village."""
+    rng = area_rng("game2/outside")
     d, gp = [], []
     x0, x1 = FENCE_X, OUT_X1
     z0, z1 = OUT_Z
@@ -570,6 +573,7 @@ def tower():
 def bridge():
     """A narrow plank bridge on two ropes from the tower to the far bank. The hand ropes are not
     solid: a careless step sideways drops into the ravine."""
+    rng = area_rng("game2/bridge")
     g = Node("bridge")
     x0, x1 = TOWER[1], FAR_BANK[0]
     z0, z1 = BRIDGE_Z
@@ -591,6 +595,7 @@ def bridge():
 
 def far_bank():
     """The far bank: a rise of rock with the road's start, the village sign and the finish."""
+    rng = area_rng("game2/farBank")
     d, gp = [], []
     x0, x1, z0, z1 = FAR_BANK
     g = Node("farBank")
@@ -681,6 +686,7 @@ LAKE_PREFABS = {"Level/Gate": gate_leaf}
 # Assembly --------------------------------------------------------------------------------------
 
 def trees():
+    rng = area_rng("game2/trees")
     d = []
     spots = [(-20.0, -2.0), (-12.0, 12.0), (2.0, -22.0), (24.0, -20.0), (30.0, 0.0), (-33.0, -12.0), (-8.0, -26.0)]
     for k, (x, z) in enumerate(spots):

@@ -7,7 +7,9 @@ Everything is generated from the room and area descriptions in this folder (hous
 interiors.py, yard.py, barn.py, final.py); the output is committed, so building the game never
 needs this script. After editing a description, regenerate from the repository root with
     python3 tools/levelgen/levelgen.py
-Behaviour components are plugged into named objects in behaviours.py.
+Behaviour components are plugged into named objects in behaviours.py. Each room or area draws
+its jitter from its own random source (scene.area_rng), so editing one room rewrites only that
+room's lines of the scene file; test_levelgen.py holds the generator to it.
 """
 import collections
 import math
@@ -168,12 +170,23 @@ def report(scene, roots):
           f"one eye ({where[0] if where else '-'}), at most {len(batches) + 1} mesh draw calls")
 
 
-def write_scene(name, roots, table=BEHAVIOURS):
-    """Writes the scene and returns the names of its objects."""
-    names = merge_behaviours(roots, name, table)
-    write_json(os.path.join(CONTENT, "scenes", name + ".json"), {"objects": [r.to_json() for r in roots]})
-    report(name, roots)
-    return set(names)
+# The generated scenes: name, the function building its root objects, and the behaviours
+# plugged into its named objects (None: the scene has its components already).
+SCENES = [
+    ("game", farm, BEHAVIOURS),
+    ("final", lambda: managers("final") + final.scene(), BEHAVIOURS),
+    ("final2", lambda: managers("final2", final2.NIGHT) + final2.scene(), BEHAVIOURS),
+    ("game2", lambda: lake.scene(managers("game2", lake.NIGHT), moon((48, 160, 0))),
+     {**BEHAVIOURS, **GAME2_BEHAVIOURS}),
+] + [(name, make, None) for name, make in cutscenes.SCENES.items()]
+
+
+def build_scene(name):
+    """The root objects of scene `name` with their behaviours, and the names of its objects."""
+    _, make, table = next(s for s in SCENES if s[0] == name)
+    roots = make()
+    names = merge_behaviours(roots, name, table) if table is not None else {}
+    return roots, set(names)
 
 
 def main():
@@ -181,14 +194,15 @@ def main():
     for path, make in PREFABS.items():
         write_json(os.path.join(CONTENT, "resources", path + ".json"), make().to_json())
     textures.write_all(CONTENT)
-    names = write_scene("game", farm()) | write_scene("final", managers("final") + final.scene())
-    names |= write_scene("final2", managers("final2", final2.NIGHT) + final2.scene())
-    lake_names = write_scene("game2", lake.scene(managers("game2", lake.NIGHT), moon((48, 160, 0))),
-                             {**BEHAVIOURS, **GAME2_BEHAVIOURS})
     for path, make in cutscenes.RESOURCES.items():
         write_json(os.path.join(CONTENT, "resources", path + ".json"), make().to_json())
-    for name, make in cutscenes.SCENES.items():
-        write_json(os.path.join(CONTENT, "scenes", name + ".json"), {"objects": [r.to_json() for r in make()]})
+    names, lake_names = set(), set()
+    for name, _, table in SCENES:
+        roots, found = build_scene(name)
+        write_json(os.path.join(CONTENT, "scenes", name + ".json"), {"objects": [r.to_json() for r in roots]})
+        if table is not None:
+            report(name, roots)
+        (lake_names if name == "game2" else names).update(found)
     # A behaviour for an object that no scene has is a misspelt name.
     missing = sorted(set(BEHAVIOURS) - names - lake_names) + sorted(set(GAME2_BEHAVIOURS) - lake_names)
     if missing:

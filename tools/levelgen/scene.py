@@ -4,7 +4,21 @@ Conventions of the engine: metres, +Y up, +Z forward (north on the farm), +X rig
 rotations are Euler degrees. A cube mesh is 1 x 1 x 1 around its origin, so a cube object's scale
 is its size, and a BoxCollider of the default size 1 on it matches the mesh.
 """
+import hashlib
 import json
+import random
+
+
+def area_rng(name):
+    """The random source of one room or area, seeded by its name alone.
+
+    Each area draws its jitter (a chair's angle, a pumpkin's size) from its own source, so a
+    prop added to one room changes that room's lines in the scene file and no others: with one
+    source per module, every area drawn after the changed one would shift. The seed is a
+    digest of the name, not hash(), which Python salts per process.
+    """
+    digest = hashlib.sha256(name.encode("utf-8")).digest()
+    return random.Random(int.from_bytes(digest[:8], "big"))
 
 
 def r3(v):

@@ -7,9 +7,10 @@ wall patterns are written with their first coordinate running up the wall.
 """
 import math
 import os
-import random
 import struct
 import zlib
+
+from scene import area_rng
 
 SIZE = 64
 
@@ -223,6 +224,8 @@ TEXTURES = {
 def write_all(content_dir):
     out = os.path.join(content_dir, "textures")
     os.makedirs(out, exist_ok=True)
-    for i, (name, make) in enumerate(sorted(TEXTURES.items())):
-        rng = random.Random(100 + i)
+    # Each texture's noise comes from a source named after it: a texture added to the table
+    # leaves the others' pictures as they were.
+    for name, make in sorted(TEXTURES.items()):
+        rng = area_rng("texture/" + name)
         write_png(os.path.join(out, name + ".png"), SIZE, SIZE, make(rng))

@@ -3,7 +3,6 @@ shed with its screwed door, grandpa's watch post, the yard camera with its red c
 trees fading into the fog beyond the fence.
 """
 import math
-import random
 
 import car
 import items
@@ -12,9 +11,7 @@ from barn import BX0, BZ1, screwed_door
 from building import Surface, slab
 from house import GROUND_Y, X0, X1, Z0, Z1
 from prefabs import lamp_light, place
-from scene import Node, box, box_collider, marker, part, solid, zone
-
-rng = random.Random(23)
+from scene import Node, area_rng, box, box_collider, marker, part, solid, zone
 
 FENCE = (-12.0, 38.0, -36.0, 17.0)
 GRASS = Surface((0.26, 0.32, 0.2), "lvl_grass", 3.0)
@@ -40,7 +37,7 @@ def ground():
     return g
 
 
-def fence():
+def fence(rng):
     """Posts every 2.5 m and two rails, 1.3 m high: nobody climbs it, nobody sees far past it."""
     g = Node("fence")
     fx0, fx1, fz0, fz1 = FENCE
@@ -86,7 +83,7 @@ def fence():
 GRANNY_HOME = (28.0, GROUND_Y, 11.5)
 
 
-def granny_garden():
+def granny_garden(rng):
     """Granny's garden: cabbage beds, her bench and a washing line, where she is at home."""
     d = []
     hx, _, hz = GRANNY_HOME
@@ -107,7 +104,7 @@ def granny_garden():
     return d, []
 
 
-def pumpkin_patch():
+def pumpkin_patch(rng):
     """Rows of pumpkins in a dark bed, a scarecrow, and granny's patrol pumpkin in the middle."""
     d, g = [], []
     x0, x1, z0, z1 = -9.5, -2.5, -14.5, -6.5
@@ -154,7 +151,7 @@ def broken_car():
     return [root, zone("HelpCar", (3.2, 1.0, -14.0), (7.0, 2.0, 7.0))]
 
 
-def shed():
+def shed(rng):
     """The tool shed west of the yard; its door is screwed shut from outside."""
     d, g = [], []
     x0, x1, z0, z1 = -10.0, -6.5, -24.0, -20.5
@@ -195,7 +192,7 @@ POST = (16.5, 20.5, -9.5, -6.0)
 POST_DOOR = (-8.9, -7.6)
 
 
-def watch_post():
+def watch_post(rng):
     """Grandpa's post: a booth with two monitors, from where his cameras watch the yard and the
     barn door. Its walls keep him from seeing the yard himself: he stands facing the monitors,
     and through the booth's door, open to the east, he sees only the empty side of the yard.
@@ -239,7 +236,7 @@ def watch_post():
     return d, g
 
 
-def yard_camera():
+def yard_camera(rng):
     """Camera 1 on a pole by the house, watching the front yard; its red cable runs down the pole
     into a junction box, where the wire cutters can reach it."""
     d, g = [], []
@@ -266,7 +263,7 @@ def yard_camera():
     return d, g
 
 
-def yard_dressing():
+def yard_dressing(rng):
     d = []
     # The well.
     well = Node("well", (-3.5, GROUND_Y, -21.0)).add(box_collider((1.6, 0.8, 1.6), (0, 0.4, 0)))
@@ -343,11 +340,12 @@ def kusachki_markers():
 
 def yard():
     """(static groups, gameplay objects) of the yard."""
-    groups = [ground(), fence()]
+    groups = [ground(), fence(area_rng("game/fence"))]
     gameplay = []
-    decor = yard_dressing()
-    for make in (granny_garden, pumpkin_patch, shed, watch_post, yard_camera):
-        d, g = make()
+    decor = yard_dressing(area_rng("game/yardDressing"))
+    for name, make in (("grannyGarden", granny_garden), ("pumpkinPatch", pumpkin_patch), ("shed", shed),
+                       ("watchPost", watch_post), ("yardCamera", yard_camera)):
+        d, g = make(area_rng("game/" + name))
         decor += d
         gameplay += g
     gameplay += broken_car()

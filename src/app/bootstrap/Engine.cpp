@@ -5,21 +5,18 @@
 #endif
 #include <cstdlib>
 
+#include "app/bootstrap/Composition.h"
 #include "app/bootstrap/Paths.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/ScenePicker.h"
 #include "engine/platform/AdService.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/PlayerSettings.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/platform/Settings.h"
-#include "engine/physics/Collider.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/TextScale.h"
 
@@ -34,12 +31,6 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), content_(o
     NavSystem::SetCacheDir(*options_.cacheDir);
   else if (!options_.headless)
     NavSystem::SetCacheDir(UserCacheDir());
-  // A finger picks the first solid collider under it: the renderer knows the camera's ray,
-  // physics the colliders.
-  ScenePicker::SetRayCast([](const Ray& ray, float maxDistance) -> GameObject* {
-    RaycastHit hit;
-    return Physics::Raycast(ray.origin, ray.direction, maxDistance, &hit) ? hit.gameObject : nullptr;
-  });
   platform::LoadSettings(options_.contentDir);
   // The player's volumes reach the mixer, and the text size the interface, whenever they are
   // loaded or changed.
@@ -82,18 +73,8 @@ void Engine::FreshProcess(const std::filesystem::path& dataDir) {
   Random::Seed(options_.seeded ? options_.seed : Random::CurrentSeed());
 
   world_ = std::make_unique<World>();
-  EngineConfig config;
-  config.headless = options_.headless;
-  InstallSystems(*world_, config);
+  ComposeWorld(*world_);
   world_->SetSceneBuilder([this](World& w, const std::string& name) { content_.BuildScene(w, name); });
-  // Taps go to shown objects with a collider, the only ones a finger can pick.
-  if (auto* events = world_->GetSystem<EventSystem>()) {
-    events->SetTapTest([](GameObject& o) {
-      for (auto& c : o.components())
-        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->enabled()) return true;
-      return false;
-    });
-  }
 }
 
 }  // namespace mv::app

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/content/Content.h"
-#include "engine/core/Systems.h"
 #include "engine/core/World.h"
 
 namespace mv::app {

@@ -18,7 +18,6 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/FieldAccess.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Systems.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/window/Window.h"
 #include "engine/render/Camera.h"

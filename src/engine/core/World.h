@@ -1,15 +1,23 @@
 // World: the scene graph and the frame loop.
 //
 // Frame order (one thread), World::Frame:
-//   1. systems' PreUpdate (input: pointer, keys, joystick; UI events; taps on scene objects)
+//   1. systems' PreUpdate (input: pointer, keys, joystick; UI events; taps on scene objects;
+//      then finished HTTP requests)
 //   2. zero or more physics steps of 0.02 s: FixedUpdate callbacks, then each system's
 //      PhysicsStep (the physics engine steps and dispatches trigger/collision events)
-//   3. Update of every active component, in scene order
-//   4. LateUpdate, then systems' PostUpdate (animation, audio)
+//   3. Update of every active component, then LateUpdate of every one, in scene order
+//   4. systems' PostUpdate (input deltas used up, the ad placeholder, navigation agents,
+//      animation, audio)
 //   5. end-of-frame destroys
 //   6. a scene load requested during the frame: old objects (except survivors) destroyed,
 //      the new scene built, then its Awake and Start steps in file order
 // Rendering is the caller's business after Frame returns.
+//
+// The systems and their order are not decided here: every stage calls the systems in the order
+// they were added, and they are added in one place, app/bootstrap/Composition.cpp
+// (ComposeWorld), which lists them top to bottom in this frame order and also wires the tap
+// path (pointer → event system → scene picker → ray cast → tap test → component). Engine
+// modules define systems; none registers itself or carries a priority number.
 //
 // Only one World exists at a time; World::Current() is it. Game code reaches it through the
 // free functions of Scene.h (Find, Destroy, LoadScene, …) and Time.h.

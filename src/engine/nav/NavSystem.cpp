@@ -8,7 +8,6 @@
 #include "engine/content/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Systems.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavCache.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -108,9 +107,5 @@ void NavSystem::PostUpdate() {
   for (const auto& r : agents)
     if (NavMeshAgent* a = r.Get(); a && a->IsActiveAndEnabled()) a->Advance(dt);
 }
-
-static const bool registered = RegisterSystem(150, [](const EngineConfig&) {
-  return std::unique_ptr<System>(new NavSystem());
-});
 
 }  // namespace mv

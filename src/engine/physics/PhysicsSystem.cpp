@@ -5,7 +5,6 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Systems.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -547,9 +546,5 @@ std::vector<PhysicsSystem::Contact> PhysicsSystem::Overlaps(btCollisionObject& p
             [](const Contact& a, const Contact& b) { return a.entry->serial < b.entry->serial; });
   return cb.found;
 }
-
-static const bool registered = RegisterSystem(100, [](const EngineConfig&) {
-  return std::unique_ptr<System>(new PhysicsSystem());
-});
 
 }  // namespace mv

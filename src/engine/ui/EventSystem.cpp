@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Systems.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphics.h"
 #include "engine/ui/RectTransform.h"
@@ -168,10 +167,6 @@ void EventSystem::PostUpdate() {
   // script added is used up now.
   Input::ClearFrameDeltas();
 }
-
-static const bool registered = RegisterSystem(0, [](const EngineConfig&) {
-  return std::unique_ptr<System>(new EventSystem());
-});
 
 void EventSystem::OnSceneUnloaded() {
   pointers_.clear();

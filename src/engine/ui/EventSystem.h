@@ -38,11 +38,14 @@ class EventSystem : public System {
   // back as a finger would be.
   bool IsCovered(const GameObject& element) const;
 
-  // The scene object under a screen position: a ray from the rendering camera to the first
-  // collider. Supplied by whoever can cast it (renderer + physics); null picks nothing.
+  // The tap path's two hooks, both set where the runtime is composed (app/bootstrap's
+  // WireTapPath), since picking needs the renderer's camera and physics' colliders, which this
+  // module does not know.
+  // The scene object under a screen position (a ray from the rendering camera to the first
+  // collider); unset, nothing is picked.
   using ScenePicker = std::function<GameObject*(glm::vec2 screenPosition)>;
   void SetScenePicker(ScenePicker p) { picker_ = std::move(p); }
-  // Whether an object can take taps (shown and with a collider).
+  // Whether an object can take taps (shown and with a collider); unset, every shown object can.
   using TapTest = std::function<bool(GameObject&)>;
   void SetTapTest(TapTest t) { tapTest_ = std::move(t); }
 

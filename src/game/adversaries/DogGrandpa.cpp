@@ -4,13 +4,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/content/FieldAccess.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/state/SoundObject.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/world/Door.h"
 
 namespace mv::game {
 
@@ -120,10 +120,15 @@ void DogGrandpa::SetSpeed(float speed) {
   if (NavMeshAgent* agent = navMeshAgent.Get()) agent->speed = speed;
 }
 
+// The doors are level objects and stand a floor above the pursuers, so the dog reads the door's
+// "Lock" field by its registered name, as a scenario script would, rather than through its class.
 bool DogGrandpa::DarkDoorLocked() const {
   GameObject* door = doorKeyDark.Get();
-  const Door* d = door ? door->GetComponent<Door>() : nullptr;
-  return d && d->Lock;
+  Component* d = door ? door->GetComponent("Door") : nullptr;
+  Value lock;
+  if (!d || GetField(*d, "Lock", lock) != FieldStatus::Ok) return false;
+  const bool* locked = std::get_if<bool>(&lock);
+  return locked && *locked;
 }
 
 // ---- goals ----------------------------------------------------------------------------------

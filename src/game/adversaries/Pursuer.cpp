@@ -11,7 +11,7 @@
 #include "game/adversaries/PursuerSight.h"
 #include "game/state/SoundObject.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/ui/EasyAds.h"
+#include "game/common/EasyAds.h"
 
 namespace mv::game {
 

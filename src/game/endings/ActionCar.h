@@ -10,7 +10,7 @@
 // Level and Achievement1.
 #pragma once
 
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Graphics.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/ui/EasyAds.h"
+#include "game/common/EasyAds.h"
 #include "game/ui/StoreLink.h"
 
 namespace mv::game {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

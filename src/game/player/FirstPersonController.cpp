@@ -10,7 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/world/SpawnObject.h"
+#include "game/common/SpawnObject.h"
 
 namespace mv::game {
 

@@ -3,7 +3,7 @@
 // with another ladder sets its own start there. (Lower-case name as the level content uses.)
 #pragma once
 
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

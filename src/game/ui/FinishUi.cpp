@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/state/UiPanels.h"
-#include "game/ui/EasyAds.h"
+#include "game/common/EasyAds.h"
 #include "game/ui/StoreLink.h"
 
 namespace mv::game {

@@ -1,7 +1,7 @@
 #include "game/ui/IcoSetup.h"
 
 #include "game/state/UiPanels.h"
-#include "game/ui/EasyAds.h"
+#include "game/common/EasyAds.h"
 
 namespace mv::game {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/ui/EasyAds.h"
-#include "game/ui/UiText.h"
+#include "game/common/EasyAds.h"
+#include "game/common/UiText.h"
 
 namespace mv::game {
 

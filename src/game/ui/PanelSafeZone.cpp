@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/ui/EasyAds.h"
+#include "game/common/EasyAds.h"
 #include "game/ui/StoreLink.h"
-#include "game/ui/UiText.h"
+#include "game/common/UiText.h"
 
 namespace mv::game {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

@@ -4,9 +4,9 @@
 #include "engine/platform/AppServices.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
-#include "game/ui/EasyAds.h"
+#include "game/common/EasyAds.h"
 #include "game/ui/StoreLink.h"
-#include "game/ui/UiText.h"
+#include "game/common/UiText.h"
 
 namespace mv::game {
 

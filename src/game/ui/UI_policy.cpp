@@ -4,7 +4,7 @@
 #include "engine/platform/AppServices.h"
 #include "engine/platform/Settings.h"
 #include "game/state/SaveLoadG.h"
-#include "game/ui/UiText.h"
+#include "game/common/UiText.h"
 
 namespace mv::game {
 

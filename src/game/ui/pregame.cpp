@@ -6,7 +6,7 @@
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/ui/UiText.h"
+#include "game/common/UiText.h"
 
 namespace mv::game {
 

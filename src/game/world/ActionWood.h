@@ -4,7 +4,7 @@
 // on) and the laid board "set_wood", hidden until then, shows.
 #pragma once
 
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

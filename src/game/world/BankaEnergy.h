@@ -7,7 +7,7 @@
 // (IcoBankaEnergy). Each can tells the player what it is (Text57), unless an info box is up.
 #pragma once
 
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

@@ -6,7 +6,7 @@
 // an info box is already up.
 #pragma once
 
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

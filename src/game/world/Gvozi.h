@@ -3,7 +3,7 @@
 // item stays as it was, so the player can hold the hammer while picking them up.
 #pragma once
 
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

@@ -6,7 +6,7 @@
 // the workbench (Text10), and the part is gone. The workbench (warbench) reads the count.
 #pragma once
 
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

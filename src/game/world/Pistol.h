@@ -8,7 +8,7 @@
 // icon, so the tap that drops the gun on top of itself does not pick it up again.
 #pragma once
 
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

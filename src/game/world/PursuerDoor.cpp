@@ -1,7 +1,7 @@
 #include "game/world/PursuerDoor.h"
 
 #include "engine/core/GameObject.h"
-#include "game/state/Captions.h"
+#include "game/ui/Captions.h"
 #include "game/state/SoundObject.h"
 
 namespace mv::game {

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "game/state/VariblesGlobal.h"
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 namespace mv::game {
 

@@ -13,7 +13,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Properties.h"
-#include "engine/core/Systems.h"
+#include "app/bootstrap/Composition.h"
 
 namespace mv {
 namespace {
@@ -32,7 +32,7 @@ TEST(SoundObject, PlaysThroughTheDeviceAndRemovesItselfAtTheEnd) {
   {
     Content content(MV_TEST_CONTENT_DIR);
     World world;
-    InstallSystems(world, EngineConfig{true});
+    app::ComposeWorld(world);
     GameObject* beep = content.Instantiate(world, "sound/soundDogVoice");
     ASSERT_NE(beep, nullptr);
     EXPECT_EQ(GetObjectProperty(*beep, "plays", ""), Value{1});
@@ -63,7 +63,7 @@ TEST(SoundObject, PlaysThroughTheDeviceAndRemovesItselfAtTheEnd) {
 TEST(SoundObject, RunsSilentlyWithoutADevice) {
   Content content(MV_TEST_CONTENT_DIR);
   World world;
-  InstallSystems(world, EngineConfig{true});
+  app::ComposeWorld(world);
   GameObject* o = world.CreateObject("radio");
   auto* s = o->AddComponent<AudioSource>();
   s->clip = "beep";

@@ -14,7 +14,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Systems.h"
+#include "app/bootstrap/Composition.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavBuild.h"
 #include "engine/nav/NavMesh.h"
@@ -30,7 +30,7 @@ struct LoadedScene {
   explicit LoadedScene(const std::string& name) {
     Registry::Get().ResetAllStatics();
     NavSystem::SetCacheDir({});
-    InstallSystems(world, EngineConfig{});
+    app::ComposeWorld(world);
     world.SetSceneBuilder([this](World& w, const std::string& n) { content.BuildScene(w, n); });
     world.LoadSceneNow(name);
     world.Frame(1.0f / 60.0f);  // one physics step puts every collider where its object is

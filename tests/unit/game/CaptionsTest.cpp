@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/state/Captions.h"
+#include "game/ui/Captions.h"
 
 namespace mv::game {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Systems.h"
+#include "app/bootstrap/Composition.h"
 #include "engine/core/World.h"
 #include "game/adversaries/DogGrandpa.h"
 #include "game/state/VariblesGlobal.h"
@@ -24,7 +24,7 @@ class DogPosts : public ::testing::Test {
   DogPosts() {
     Registry::Get().ResetAllStatics();
     Random::Seed(1);
-    InstallSystems(world, EngineConfig{});
+    app::ComposeWorld(world);
     world.SetSceneBuilder([this](World& w, const std::string& name) { content.BuildScene(w, name); });
     world.LoadSceneNow("test_dog");
     VariblesGlobal::game2_PosGrandPA = 1;

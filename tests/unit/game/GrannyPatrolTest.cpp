@@ -11,7 +11,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Systems.h"
+#include "app/bootstrap/Composition.h"
 #include "engine/core/World.h"
 #include "game/adversaries/HumanMa.h"
 
@@ -28,7 +28,7 @@ class GrannyPatrol : public ::testing::Test {
   GrannyPatrol() {
     Registry::Get().ResetAllStatics();
     Random::Seed(1);
-    InstallSystems(world, EngineConfig{});
+    app::ComposeWorld(world);
     world.SetSceneBuilder([this](World& w, const std::string&) { content.BuildScene(w, "test_pursuers"); });
   }
   ~GrannyPatrol() override { Registry::Get().ResetAllStatics(); }

@@ -16,7 +16,7 @@
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/ui/EasyAds.h"
+#include "game/common/EasyAds.h"
 #include "game/ui/MainMenuAnimation.h"
 #include "game/ui/PanelDeath.h"
 #include "game/ui/PanelLoad2.h"

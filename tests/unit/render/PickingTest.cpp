@@ -29,7 +29,6 @@ class PickingTest : public ::testing::Test {
     c->fieldOfView = 90.0f;
     return c;
   }
-  void TearDown() override { ScenePicker::SetRayCast(nullptr); }
   World world;
 };
 
@@ -88,15 +87,15 @@ TEST_F(PickingTest, PickCastsFromTheRenderingCameraUpToItsFarPlane) {
   Camera* cam = MakeCamera({0, 1, 0}, {});
   cam->farClipPlane = 40.0f;
   GameObject* target = world.CreateObject("target");
-  EXPECT_EQ(ScenePicker::Pick({100, 50}), nullptr) << "no ray cast installed: nothing is picked";
+  EXPECT_EQ(ScenePicker(nullptr).Pick({100, 50}), nullptr) << "no ray cast: nothing is picked";
   Ray seen;
   float reach = 0.0f;
-  ScenePicker::SetRayCast([&](const Ray& r, float maxDistance) {
+  const ScenePicker picker([&](const Ray& r, float maxDistance) {
     seen = r;
     reach = maxDistance;
     return target;
   });
-  EXPECT_EQ(ScenePicker::Pick({100, 50}), target);
+  EXPECT_EQ(picker.Pick({100, 50}), target);
   ExpectNear(seen.origin, {0, 1, 0});
   ExpectNear(seen.direction, {0, 0, 1});
   EXPECT_FLOAT_EQ(reach, 40.0f);

@@ -1,4 +1,4 @@
-#include "game/ui/UiText.h"
+#include "game/common/UiText.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphics.h"

@@ -1,14 +1,14 @@
-#include "game/state/Soundtrack.h"
+#include "game/world/Soundtrack.h"
 
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Systems.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "game/adversaries/HumanPa.h"
-#include "game/state/Captions.h"
+#include "game/ui/Captions.h"
 #include "game/state/VariblesGlobal.h"
 #include "game/world/ItemGlint.h"
 
@@ -31,38 +31,29 @@ float Toward(float value, float target, float rate, float dt) {
   return value < target ? std::min(target, value + rate * dt) : std::max(target, value - rate * dt);
 }
 
-// Makes the soundtrack, the captions and the items' glint when a scene opens without them:
-// the first scene, and after a FreshProcess of the scenario runner.
-class SoundtrackSystem : public System {
- public:
-  // Grandpa's alarm is a flag his zones raise in a trigger event and he lowers in his next
-  // frame; after the physics system's step (this one runs later) it can be seen every time.
-  void PhysicsStep(float) override {
-    if (HumanPa::State2 != 1) return;
-    if (auto* pa = FindObjectOfType<HumanPa>()) Captions::Report("CapAlarm", pa->transform().position());
-  }
-
-  void OnSceneLoaded() override {
-    World& world = *World::Current();
-    if (!world.Find("Soundtrack", false)) Instantiate("Audio/Soundtrack");
-    if (!world.Find("Captions", false)) {
-      GameObject* captions = world.CreateObject("Captions");
-      captions->AddComponent<Captions>();
-      world.DontDestroyOnLoad(captions);
-    }
-    if (!world.Find("ItemGlint", false)) {
-      GameObject* glint = world.CreateObject("ItemGlint");
-      glint->AddComponent<ItemGlint>();
-      world.DontDestroyOnLoad(glint);
-    }
-  }
-};
-
-const bool registered = RegisterSystem(290, [](const EngineConfig&) {
-  return std::unique_ptr<System>(new SoundtrackSystem());
-});
-
 }  // namespace
+
+// Grandpa's alarm is a flag his zones raise in a trigger event and he lowers in his next
+// frame; after the physics system's step (this one runs later) it can be seen every time.
+void SoundtrackSystem::PhysicsStep(float) {
+  if (HumanPa::State2 != 1) return;
+  if (auto* pa = FindObjectOfType<HumanPa>()) Captions::Report("CapAlarm", pa->transform().position());
+}
+
+void SoundtrackSystem::OnSceneLoaded() {
+  World& world = *World::Current();
+  if (!world.Find("Soundtrack", false)) Instantiate("Audio/Soundtrack");
+  if (!world.Find("Captions", false)) {
+    GameObject* captions = world.CreateObject("Captions");
+    captions->AddComponent<Captions>();
+    world.DontDestroyOnLoad(captions);
+  }
+  if (!world.Find("ItemGlint", false)) {
+    GameObject* glint = world.CreateObject("ItemGlint");
+    glint->AddComponent<ItemGlint>();
+    world.DontDestroyOnLoad(glint);
+  }
+}
 
 std::string Soundtrack::BedFor(const std::string& scene) {
   if (scene == "Policy" || scene == "main" || scene == "pregame" || scene == "chapters" ||

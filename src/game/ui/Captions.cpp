@@ -1,4 +1,4 @@
-#include "game/state/Captions.h"
+#include "game/ui/Captions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobalText.h"
 #include "game/ui/RadioAchiv.h"
-#include "game/ui/UiText.h"
+#include "game/common/UiText.h"
 
 namespace mv::game {
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/World.h"
 
 namespace mv {
 class AudioSource;
@@ -62,6 +63,15 @@ class Soundtrack : public Component {
 
   Ref<GameObject> bedObject_, chaseObject_, stingObject_;
   float bedVolume_ = 1.0f, chaseVolume_ = 1.0f;  // the prefab's full levels
+};
+
+// Makes the soundtrack, the captions and the items' glint when a scene opens without them:
+// the first scene, and after a FreshProcess of the scenario runner. In the physics stage, after
+// the physics system's step, it captions grandpa's alarm.
+class SoundtrackSystem final : public System {
+ public:
+  void PhysicsStep(float) override;
+  void OnSceneLoaded() override;
 };
 
 }  // namespace mv::game

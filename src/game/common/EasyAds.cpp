@@ -1,9 +1,9 @@
-#include "game/ui/EasyAds.h"
+#include "game/common/EasyAds.h"
 
 #include "engine/core/Scene.h"
 #include "engine/platform/AdService.h"
 #include "engine/platform/Settings.h"
-#include "game/ui/AdStandIn.h"
+#include "game/common/AdStandIn.h"
 
 namespace mv::game {
 

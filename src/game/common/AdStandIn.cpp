@@ -1,4 +1,4 @@
-#include "game/ui/AdStandIn.h"
+#include "game/common/AdStandIn.h"
 
 #include <cmath>
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/platform/AdService.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobalText.h"
-#include "game/ui/UiText.h"
+#include "game/common/UiText.h"
 
 namespace mv::game {
 

@@ -1,9 +1,9 @@
-#include "game/world/SpawnObject.h"
+#include "game/common/SpawnObject.h"
 
 #include "engine/content/Content.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "game/world/ItemChange.h"
+#include "game/common/ItemChange.h"
 
 namespace mv::game {
 

@@ -1,4 +1,4 @@
-#include "game/world/TapComponent.h"
+#include "game/common/TapComponent.h"
 
 #include <algorithm>
 #include <cmath>

@@ -45,8 +45,6 @@ void AudioDevice::Close() {
   g_context = nullptr;
 }
 
-bool AudioDevice::IsOpen() { return g_device != nullptr; }
-
 unsigned AudioDevice::Upload(const AudioClip& clip) {
   if (!g_device || clip.samples.empty()) return 0;
   ALuint b = 0;

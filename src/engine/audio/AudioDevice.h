@@ -17,7 +17,6 @@ class AudioDevice {
   // Opens the default device; false (and silent) when there is none.
   static bool Open();
   static void Close();
-  static bool IsOpen();
 
   // The OpenAL buffer for a clip, 0 without a device.
   static unsigned Upload(const AudioClip& clip);

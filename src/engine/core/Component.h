@@ -69,7 +69,6 @@ class Component : public Object {
   bool IsActiveAndEnabled() const;
 
   uint32_t Hooks() const { return hooks_; }
-  bool Awoken() const { return awoken_; }
   bool Started() const { return started_; }
 
  private:

@@ -19,10 +19,6 @@ std::vector<uint32_t>& FreeList() {
   static std::vector<uint32_t> free;
   return free;
 }
-size_t& Live() {
-  static size_t live = 0;
-  return live;
-}
 
 }  // namespace
 
@@ -39,7 +35,6 @@ Object::Object() {
   }
   slots[index].object = this;
   id_ = {index, slots[index].generation};
-  ++Live();
 }
 
 Object::~Object() {
@@ -48,7 +43,6 @@ Object::~Object() {
   slot.object = nullptr;
   ++slot.generation;  // every Ref still holding the old generation now reads as missing
   FreeList().push_back(id_.index);
-  --Live();
 }
 
 Object* Object::Lookup(ObjectId id) {
@@ -57,7 +51,5 @@ Object* Object::Lookup(ObjectId id) {
   const Slot& slot = slots[id.index];
   return slot.generation == id.generation ? slot.object : nullptr;
 }
-
-size_t Object::LiveCount() { return Live(); }
 
 }  // namespace mv

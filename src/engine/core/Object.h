@@ -30,8 +30,6 @@ class Object {
 
   // The live object behind an id, or null once it was destroyed.
   static Object* Lookup(ObjectId id);
-  // Number of live objects; tests use it to prove nothing leaks across scene loads.
-  static size_t LiveCount();
 
  private:
   ObjectId id_;

@@ -107,13 +107,6 @@ void Transform::SetRotation(const glm::quat& q) {
   SetLocalRotation(glm::inverse(parent_->rotation()) * q);
 }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
-}
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
-}
-
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   glm::vec3 f = target - position();
   if (glm::dot(f, f) < 1e-12f) return;

@@ -55,16 +55,8 @@ class Transform {
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
   const glm::mat4& localToWorld() const;
-  glm::vec3 TransformPoint(const glm::vec3& local) const;
-  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
-  glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
-  glm::vec3 InverseTransformDirection(const glm::vec3& world) const {
-    return glm::inverse(rotation()) * world;
-  }
 
   void Translate(const glm::vec3& worldDelta) { SetPosition(position() + worldDelta); }
-  // Rotate by Euler degrees about the object's own axes.
-  void Rotate(const glm::vec3& degrees) { SetLocalRotation(localRotation_ * QuatFromEuler(degrees)); }
   // Turn so that +Z points at the target, keeping +Y as close to worldUp as possible.
   void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
 

@@ -16,7 +16,7 @@ void CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {
 }
 
 template <class F>
-void RunList(std::vector<Component*>& list, uint64_t frame, F&& call) {
+void RunList(std::vector<Component*>& list, F&& call) {
   // Components added during the walk land past `n` and wait for the next frame anyway;
   // destroyed ones are nulled in place, so the walk never sees a dangling pointer.
   const size_t n = list.size();
@@ -24,7 +24,7 @@ void RunList(std::vector<Component*>& list, uint64_t frame, F&& call) {
     Component* c = list[i];
     // An object marked for destroy still runs this frame: it exists until the frame ends.
     if (!c || !c->Started() || !c->IsActiveAndEnabled()) continue;
-    call(c, frame);
+    call(c);
   }
 }
 
@@ -424,17 +424,17 @@ void World::Frame(float dt) {
   while (fixedAccumulator_ >= double(kFixedStep) - 1e-7) {
     fixedAccumulator_ -= double(kFixedStep);
     time_.inFixedStep = true;
-    RunList(fixedList_, frame, [&](Component* c, uint64_t) {
+    RunList(fixedList_, [&](Component* c) {
       if (fresh(c)) c->FixedUpdate();
     });
     for (auto& s : systems_) s->PhysicsStep(kFixedStep);
     time_.inFixedStep = false;
   }
 
-  RunList(updateList_, frame, [&](Component* c, uint64_t) {
+  RunList(updateList_, [&](Component* c) {
     if (fresh(c)) c->Update();
   });
-  RunList(lateList_, frame, [&](Component* c, uint64_t) {
+  RunList(lateList_, [&](Component* c) {
     if (fresh(c)) c->LateUpdate();
   });
   for (auto& s : systems_) s->PostUpdate();

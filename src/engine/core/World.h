@@ -110,7 +110,6 @@ class World {
   // frames, input and the interface go on). Each scene starts at 1.
   void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
   float timeScale() const { return timeScale_; }
-  void ResetClock() { time_ = {}; fixedAccumulator_ = 0.0; }
 
   void AddSystem(std::unique_ptr<System> system);
   template <class T>

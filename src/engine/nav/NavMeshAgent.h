@@ -52,7 +52,6 @@ class NavMeshAgent : public Component {
   // Plans a path from the agent's position; false when no navmesh or no path exists.
   bool SetDestination(const glm::vec3& target);
   void Stop();
-  void Resume() { isStopped = false; }
   void ResetPath();
   // Places the agent on the mesh at (or nearest to) the position, at rest, without a path.
   bool Warp(const glm::vec3& position);

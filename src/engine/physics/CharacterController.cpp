@@ -19,8 +19,7 @@ constexpr float kEpsilon = 1e-6f;
 struct HitRecord {
   Ref<Collider> collider;
   Ref<GameObject> object;
-  glm::vec3 point, normal, direction;
-  float length;
+  glm::vec3 point, normal;
 };
 
 // One attempt at a move: the sweeps and what they touched.
@@ -47,7 +46,7 @@ class Mover {
     // Back off so that the gap along the surface normal is the skin, even at grazing angles.
     const float facing = std::max(-glm::dot(dir, hit.normal), 0.2f);
     p += dir * std::max(0.0f, hit.fraction * len - skin_ / facing);
-    Record(hit, dir, len);
+    Record(hit);
     return true;
   }
 
@@ -61,7 +60,7 @@ class Mover {
     }
     const float facing = std::max(hit.normal.y, 0.2f);
     p.y -= std::clamp(hit.fraction * probe - skin_ / facing, 0.0f, down);
-    Record(hit, glm::vec3(0, -1, 0), down);
+    Record(hit);
     return true;
   }
 
@@ -132,11 +131,11 @@ class Mover {
   }
 
  private:
-  void Record(const SweepHit& hit, const glm::vec3& dir, float len) {
+  void Record(const SweepHit& hit) {
     if (!hit.entry) return;
     for (auto& h : hits)
       if (h.collider.Get() == hit.entry->collider) return;
-    hits.push_back({hit.entry->collider, hit.entry->object, hit.point, hit.normal, dir, len});
+    hits.push_back({hit.entry->collider, hit.entry->object, hit.point, hit.normal});
   }
 
   PhysicsSystem& sys_;
@@ -229,7 +228,7 @@ int CharacterController::Move(const glm::vec3& delta) {
       Component* c = r.Get();
       if (!col || !obj || !self) break;
       if (!c || !c->IsActiveAndEnabled()) continue;
-      ControllerHit hit{this, col, obj, h.point, h.normal, h.direction, h.length};
+      ControllerHit hit{this, col, obj, h.point, h.normal};
       dynamic_cast<ControllerHitHandler*>(c)->OnControllerColliderHit(hit);
     }
   }

@@ -16,8 +16,6 @@ struct ControllerHit {
   GameObject* gameObject = nullptr;
   glm::vec3 point{0.0f};          // world contact point
   glm::vec3 normal{0.0f};         // surface normal at the contact, pointing at the controller
-  glm::vec3 moveDirection{0.0f};  // unit direction of the move phase that touched it
-  float moveLength = 0.0f;        // length of that phase
 };
 
 // Called once per collider touched, after the move; the pointers are valid during the call.

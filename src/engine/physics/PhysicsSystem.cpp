@@ -381,7 +381,7 @@ void PhysicsSystem::ApplyBodyState(PhysicsEntry& e) {
   Rigidbody& rb = *e.body;
   auto* body = static_cast<btRigidBody*>(e.bullet.get());
   if (e.kinematic) {
-    rb.force_ = rb.torque_ = rb.impulse_ = rb.angularImpulse_ = glm::vec3(0.0f);
+    rb.force_ = rb.impulse_ = rb.angularImpulse_ = glm::vec3(0.0f);
     return;
   }
   const float mass = std::max(rb.mass, 0.001f);
@@ -405,9 +405,8 @@ void PhysicsSystem::ApplyBodyState(PhysicsEntry& e) {
     body->activate(true);
   }
   const glm::vec3 zero(0.0f);
-  if (rb.force_ != zero || rb.torque_ != zero) {
+  if (rb.force_ != zero) {
     body->applyCentralForce(ToBt(rb.force_));
-    body->applyTorque(ToBt(rb.torque_));
     body->activate(true);
   }
   if (rb.impulse_ != zero || rb.angularImpulse_ != zero) {
@@ -415,7 +414,7 @@ void PhysicsSystem::ApplyBodyState(PhysicsEntry& e) {
     body->applyTorqueImpulse(ToBt(rb.angularImpulse_));
     body->activate(true);
   }
-  rb.force_ = rb.torque_ = rb.impulse_ = rb.angularImpulse_ = zero;
+  rb.force_ = rb.impulse_ = rb.angularImpulse_ = zero;
 }
 
 void PhysicsSystem::WriteBack(PhysicsEntry& e) {

@@ -21,11 +21,6 @@ glm::vec3 Rigidbody::CenterOfMass() const {
 
 void Rigidbody::AddForce(const glm::vec3& force) { force_ += force; }
 
-void Rigidbody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint) {
-  force_ += force;
-  torque_ += glm::cross(worldPoint - CenterOfMass(), force);
-}
-
 void Rigidbody::AddImpulse(const glm::vec3& impulse) { impulse_ += impulse; }
 
 void Rigidbody::AddImpulseAtPosition(const glm::vec3& impulse, const glm::vec3& worldPoint) {

@@ -40,18 +40,16 @@ class Rigidbody : public Component {
 
   // Newtons, applied over the next physics step.
   void AddForce(const glm::vec3& force);
-  void AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint);
   // Newton-seconds: a sudden change of momentum at the next step.
   void AddImpulse(const glm::vec3& impulse);
   void AddImpulseAtPosition(const glm::vec3& impulse, const glm::vec3& worldPoint);
   // The point forces act on when no other is given: the body's shape centre.
   glm::vec3 CenterOfMass() const;
-  bool HasBody() const { return body_ != nullptr; }
 
  private:
   friend class PhysicsSystem;
   btRigidBody* body_ = nullptr;   // owned by the PhysicsSystem entry of the body's collider
-  glm::vec3 force_{0.0f}, torque_{0.0f};
+  glm::vec3 force_{0.0f};
   glm::vec3 impulse_{0.0f}, angularImpulse_{0.0f};
   glm::vec3 appliedVelocity_{0.0f};  // what `velocity` said after the last step
 };

@@ -28,7 +28,6 @@ class EventSystem : public System {
   void OnSceneUnloaded() override;
 
   GameObject* selected() const { return selected_.Get(); }
-  void SetSelected(GameObject* o) { selected_ = Ref<GameObject>(o); }
   // Whether a pointer (any, or the given one) is over a user-interface element.
   bool IsPointerOverUI(int pointerId = kAnyPointer) const;
   // The top-most active raycast target under a screen position, or null.

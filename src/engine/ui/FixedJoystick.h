@@ -18,8 +18,6 @@ class FixedJoystick : public Component, public PointerHandler {
   void OnPointerUp(const PointerData& d) override;
 
   glm::vec2 Direction() const;
-  float Horizontal() const { return Direction().x; }
-  float Vertical() const { return Direction().y; }
   // Where the knob is drawn, as a fraction of the radius from the centre (screen y down).
   glm::vec2 KnobOffset() const { return held_ ? glm::vec2(stick_.x, -stick_.y) : glm::vec2(0.0f); }
 

@@ -29,6 +29,7 @@ CASES = [
     ("game/state", "game/world/Door.h", False),               # a game floor above
     ("game/adversaries", "game/world/Door.h", False),
     ("game/world", "game/adversaries/HumanMa.h", True),       # a game floor below
+    ("game/endings", "app/bootstrap/Engine.h", False),        # the game never sees the app
     ("app/bootstrap", "game/endings/ActionCar.h", True),      # the app stands on the game
 ]
 

@@ -142,8 +142,16 @@ class Monkey {
   long frames_ = 0;
 };
 
-const bool registered = RegisterCommand("monkey", [](Runner& r, const Line& l) {
-  r.ExpectArgs(l, 1, 1, "monkey SECONDS");
+void CheckMonkey(Checker& k, Line& l) {
+  k.Args(l, 1, 1, "monkey SECONDS");
+  k.NumberAt(l, 0);
+  Value v;
+  double seconds;
+  if (LiteralValue(l.args[0], v) && AsNumber(v, seconds) && !(seconds >= 0.0))
+    k.Error(l, "monkey takes a number of seconds");
+}
+
+const bool registered = RegisterCommand("monkey", CheckMonkey, [](Runner& r, const Line& l) {
   double seconds = 0.0;
   if (!AsNumber(r.Evaluate(l, l.args[0]), seconds) || !(seconds >= 0.0))
     r.Error(l, "monkey takes a number of seconds");

@@ -73,34 +73,56 @@ glm::vec3 FeetOf(GameObject& player) {
   return p;
 }
 
-const bool registered = [] {
-  RegisterCommand("put", [](Runner& r, const Line& l) {
-    r.ExpectArgs(l, 2, 4, "put OBJECT (X, Y, Z) | put OBJECT at OTHER [(DX, DY, DZ)]");
-    GameObject* o = r.Object(l, l.args[0]);
-    glm::vec3 p(0.0f);
-    if (l.args[1].text == "at" && l.args.size() >= 3) {
-      GameObject* other = r.Object(l, l.args[2]);
-      if (!o || !other) return;
-      p = other->transform().position();
-      if (l.args.size() == 4) p += Vector(r, l, l.args[3]);
-    } else {
-      if (l.args.size() != 2) r.Error(l, "usage: put OBJECT (X, Y, Z)");
-      p = Vector(r, l, l.args[1]);
-      if (!o) return;
-    }
-    Put(*o, p);
-  });
+void CheckWalk(Checker& k, Line& l) {
+  k.Args(l, 1, 2, "walk OBJECT [DISTANCE]");
+  k.ObjectAt(l, 0);
+  if (l.args.size() == 2) k.NumberAt(l, 1);
+}
 
-  RegisterCommand("turn", [](Runner& r, const Line& l) {
-    r.ExpectArgs(l, 2, 2, "turn OBJECT YAW");
-    const float yaw = NumberOf(r, l, l.args[1]);
-    if (GameObject* o = r.Object(l, l.args[0])) Turn(*o, yaw);
-  });
+const bool registered = [] {
+  RegisterCommand(
+      "put",
+      [](Checker& k, Line& l) {
+        k.Args(l, 2, 4, "put OBJECT (X, Y, Z) | put OBJECT at OTHER [(DX, DY, DZ)]");
+        k.ObjectAt(l, 0);
+        if (l.args[1].text == "at" && l.args.size() >= 3) {
+          k.ObjectAt(l, 2);
+          if (l.args.size() == 4) k.VectorAt(l, 3);
+        } else {
+          if (l.args.size() != 2) k.Error(l, "usage: put OBJECT (X, Y, Z)");
+          k.VectorAt(l, 1);
+        }
+      },
+      [](Runner& r, const Line& l) {
+        GameObject* o = r.Object(l, l.args[0]);
+        glm::vec3 p(0.0f);
+        if (l.args[1].text == "at" && l.args.size() >= 3) {
+          GameObject* other = r.Object(l, l.args[2]);
+          if (!o || !other) return;
+          p = other->transform().position();
+          if (l.args.size() == 4) p += Vector(r, l, l.args[3]);
+        } else {
+          p = Vector(r, l, l.args[1]);
+          if (!o) return;
+        }
+        Put(*o, p);
+      });
+
+  RegisterCommand(
+      "turn",
+      [](Checker& k, Line& l) {
+        k.Args(l, 2, 2, "turn OBJECT YAW");
+        k.ObjectAt(l, 0);
+        k.NumberAt(l, 1);
+      },
+      [](Runner& r, const Line& l) {
+        const float yaw = NumberOf(r, l, l.args[1]);
+        if (GameObject* o = r.Object(l, l.args[0])) Turn(*o, yaw);
+      });
 
   // Walks the player as a player would: each frame the view turns to the next corner of a
   // navmesh path and the joystick is held forward; on arrival the view turns to the object.
-  RegisterCommand("walk", [](Runner& r, const Line& l) {
-    r.ExpectArgs(l, 1, 2, "walk OBJECT [DISTANCE]");
+  RegisterCommand("walk", CheckWalk, [](Runner& r, const Line& l) {
     const float within = l.args.size() == 2 ? NumberOf(r, l, l.args[1]) : 1.5f;
     GameObject* target = r.Object(l, l.args[0]);
     if (!target) return;

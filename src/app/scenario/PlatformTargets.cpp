@@ -40,7 +40,8 @@ const bool registered = [] {
         else if (key == "rewardedReady") Ads().SetRewardedReady(*b);
         else return false;
         return true;
-      }});
+      },
+      {"banner", "interstitials", "rewarded", "interstitialReady", "rewardedReady"}});
   RegisterGlobalTarget("net", {
       [](const std::string& key) -> std::optional<Value> {
         auto* fake = dynamic_cast<platform::FakeHttpService*>(&platform::Http());
@@ -53,7 +54,8 @@ const bool registered = [] {
         if (key != "online" || !fake || !b) return false;
         fake->SetOnline(*b);
         return true;
-      }});
+      },
+      {"online"}});
   RegisterGlobalTarget("system", {
       [](const std::string& key) -> std::optional<Value> {
         if (key == "language") return Value{App().SystemLanguage()};
@@ -64,19 +66,20 @@ const bool registered = [] {
         if (key != "language" || !s) return false;
         App().SetSystemLanguage(*s);
         return true;
-      }});
+      },
+      {"language"}});
   RegisterGlobalTarget("link", {
       [](const std::string& key) -> std::optional<Value> {
         if (key == "last") return Value{App().LastLink()};
         return std::nullopt;
       },
-      nullptr});
+      nullptr, {"last"}});
   RegisterGlobalTarget("app", {
       [](const std::string& key) -> std::optional<Value> {
         if (key == "quit") return Value{App().QuitRequested()};
         return std::nullopt;
       },
-      nullptr});
+      nullptr, {"quit"}});
   RegisterGlobalTarget("options", {
       [](const std::string& key) -> std::optional<Value> {
         using platform::Options;
@@ -104,7 +107,8 @@ const bool registered = [] {
           return false;
         Options::Set(parsed);
         return true;
-      }});
+      },
+      {"writes", "masterVolume", "musicVolume", "effectsVolume", "captions", "textSize", "invertLook", "mouseLook"}});
   RegisterGlobalTarget("save", {
       [](const std::string& key) -> std::optional<Value> {
         if (key == "exists") return Value{platform::SaveStore::Exists(kSaveFile)};
@@ -126,7 +130,8 @@ const bool registered = [] {
         w.SetCounted(false);
         w.WriteText(key, ToString(v));
         return w.Commit();
-      }});
+      },
+      {}});
   return true;
 }();
 

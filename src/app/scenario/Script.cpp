@@ -68,7 +68,7 @@ std::vector<Line> Parse(const std::string& file, const std::string& text) {
       if (c == ' ' || c == '\t') { ++i; continue; }
       if (c == '#') break;
       if (c == '"') {
-        Token t{Token::Kind::String, "", {}};
+        Token t{Token::Kind::String, "", {}, {}, {}};
         ++i;
         bool closed = false;
         while (i < raw.size()) {
@@ -90,7 +90,7 @@ std::vector<Line> Parse(const std::string& file, const std::string& text) {
         const size_t close = raw.find(')', i);
         if (close == std::string::npos) Fail(file, number, "unclosed vector");
         const std::string inner = raw.substr(i + 1, close - i - 1);
-        tokens.push_back({Token::Kind::Vector, raw.substr(i, close - i + 1), ParseVector(inner, file, number)});
+        tokens.push_back({Token::Kind::Vector, raw.substr(i, close - i + 1), ParseVector(inner, file, number), {}, {}});
         i = close + 1;
         continue;
       }
@@ -107,7 +107,7 @@ std::vector<Line> Parse(const std::string& file, const std::string& text) {
         }
         word += raw[j++];
       }
-      tokens.push_back({Token::Kind::Word, word, {}});
+      tokens.push_back({Token::Kind::Word, word, {}, {}, {}});
       i = j;
     }
     if (tokens.empty()) continue;

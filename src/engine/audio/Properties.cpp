@@ -36,7 +36,7 @@ const bool registered = [] {
         if (key == "effects") return Value{AudioMixer::Effects()};
         return std::nullopt;
       },
-      nullptr});
+      nullptr, {"master", "music", "effects"}});
   RegisterObjectProperty("plays", {
       [](GameObject& o, const std::string&) -> std::optional<Value> {
         if (auto* s = o.GetComponent<AudioSource>()) return Value{s->plays()};

@@ -1,8 +1,11 @@
 #include "engine/content/FieldAccess.h"
 
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -162,6 +165,19 @@ FieldStatus SetStatic(FieldList visit, const std::string& name, const Value& v) 
 bool HasField(Component& c, const std::string& name) {
   Value ignored;
   return GetField(c, name, ignored) == FieldStatus::Ok;
+}
+
+bool TypeHasField(const ComponentType& type, const std::string& name) {
+  static std::map<const ComponentType*, std::vector<std::string>> lists;
+  auto it = lists.find(&type);
+  if (it == lists.end()) {
+    Names n;
+    if (type.create) type.create()->Fields(n);
+    it = lists.emplace(&type, std::move(n.names)).first;
+  }
+  for (const std::string& f : it->second)
+    if (f == name) return true;
+  return false;
 }
 
 json DumpFields(Component& c) {

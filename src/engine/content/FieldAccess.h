@@ -12,6 +12,7 @@ namespace mv {
 
 class Component;
 class FieldVisitor;
+struct ComponentType;
 
 using FieldList = void (*)(FieldVisitor&);
 
@@ -23,6 +24,10 @@ FieldStatus SetField(Component& c, const std::string& name, const Value& v);
 FieldStatus GetStatic(FieldList visit, const std::string& name, Value& out);
 FieldStatus SetStatic(FieldList visit, const std::string& name, const Value& v);
 bool HasField(Component& c, const std::string& name);
+// Whether a class lists the field, with no object of it at hand (a script is checked before its
+// scene exists). A class lists its fields from an instance, so its list is read once per process
+// from an instance made for that alone and kept: no scene object is built or touched.
+bool TypeHasField(const ComponentType& type, const std::string& name);
 
 nlohmann::json DumpFields(Component& c);
 nlohmann::json DumpStatics(FieldList visit);

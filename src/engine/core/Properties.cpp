@@ -23,6 +23,14 @@ void RegisterObjectProperty(std::string name, ObjectProperty p) {
 
 bool HasObjectProperty(std::string_view name) { return ObjectProps().count(name) != 0; }
 
+bool ObjectPropertyWritable(std::string_view name) {
+  auto it = ObjectProps().find(name);
+  if (it == ObjectProps().end()) return false;
+  for (auto& p : it->second)
+    if (p.set) return true;
+  return false;
+}
+
 std::optional<Value> GetObjectProperty(GameObject& o, std::string_view name, const std::string& arg) {
   auto it = ObjectProps().find(name);
   if (it == ObjectProps().end()) return std::nullopt;

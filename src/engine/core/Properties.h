@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Value.h"
 
@@ -31,12 +32,17 @@ struct GlobalTarget {
   // `key` is the part after the prefix: "Level" in `save.Level`.
   std::function<std::optional<Value>(const std::string& key)> get;
   std::function<bool(const std::string& key, const Value&)> set;
+  // The keys it serves, so that a script naming another is refused before it runs; empty when
+  // any key is served (`save.KEY`).
+  std::vector<std::string> keys;
 };
 
 // Several modules may serve one name (a UI text and a 3D text mesh both have `text`): they are
 // asked in registration order and the first that answers wins.
 void RegisterObjectProperty(std::string name, ObjectProperty p);
 bool HasObjectProperty(std::string_view name);
+// Whether some module that serves the property can also write it.
+bool ObjectPropertyWritable(std::string_view name);
 std::optional<Value> GetObjectProperty(GameObject& o, std::string_view name, const std::string& arg);
 bool SetObjectProperty(GameObject& o, std::string_view name, const std::string& arg, const Value& v);
 

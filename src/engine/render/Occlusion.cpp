@@ -30,29 +30,33 @@ void OcclusionBuffer::Begin(const glm::mat4& viewProjection, float aspect) {
   tileFar_.assign(size_t(tilesX_) * size_t(tilesY_), kNone);
 }
 
+int OcclusionBuffer::FaceOnScreen(const glm::vec4* clip, const int* face, ScreenVertex* v) const {
+  // Cut the face at the near depth (one plane: a quad becomes at most a pentagon).
+  glm::vec4 cut[5];
+  int n = 0;
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec4& a = clip[face[i]];
+    const glm::vec4& b = clip[face[(i + 1) % 4]];
+    const bool aIn = a.w >= kNearW, bIn = b.w >= kNearW;
+    if (aIn) cut[n++] = a;
+    if (aIn != bIn) cut[n++] = glm::mix(a, b, (kNearW - a.w) / (b.w - a.w));
+  }
+  if (n < 3) return 0;
+  for (int i = 0; i < n; ++i) {
+    const float invW = 1.0f / cut[i].w;
+    v[i] = {(cut[i].x * invW * 0.5f + 0.5f) * float(width_), (cut[i].y * invW * 0.5f + 0.5f) * float(height_),
+            invW};
+  }
+  return n;
+}
+
 void OcclusionBuffer::AddOccluder(const glm::mat4& model, const glm::vec3& min, const glm::vec3& max) {
   const glm::mat4 m = viewProjection_ * model;
   glm::vec4 clip[8];
   for (int k = 0; k < 8; ++k) clip[k] = Corner(m, min, max, k);
   for (const auto& face : kFaces) {
-    // Cut the face at the near depth (one plane: a quad becomes at most a pentagon).
-    glm::vec4 cut[5];
-    int n = 0;
-    for (int i = 0; i < 4; ++i) {
-      const glm::vec4& a = clip[face[i]];
-      const glm::vec4& b = clip[face[(i + 1) % 4]];
-      const bool aIn = a.w >= kNearW, bIn = b.w >= kNearW;
-      if (aIn) cut[n++] = a;
-      if (aIn != bIn) cut[n++] = glm::mix(a, b, (kNearW - a.w) / (b.w - a.w));
-    }
-    if (n < 3) continue;
     ScreenVertex v[5];
-    for (int i = 0; i < n; ++i) {
-      const float invW = 1.0f / cut[i].w;
-      v[i] = {(cut[i].x * invW * 0.5f + 0.5f) * float(width_), (cut[i].y * invW * 0.5f + 0.5f) * float(height_),
-              invW};
-    }
-    Polygon(v, n);
+    if (const int n = FaceOnScreen(clip, face, v); n >= 3) Polygon(v, n);
   }
 }
 
@@ -134,9 +138,13 @@ bool OcclusionBuffer::Visible(const glm::mat4& model, const glm::vec3& min, cons
   const glm::mat4 m = viewProjection_ * model;
   glm::vec4 clip[8];
   float x0 = kNone, y0 = kNone, x1 = -kNone, y1 = -kNone, nearW = kNone;
+  bool behindEye = false;
   for (int k = 0; k < 8; ++k) {
     const glm::vec4 c = clip[k] = Corner(m, min, max, k);
-    if (c.w < kNearW) return true;
+    if (c.w < kNearW) {
+      behindEye = true;
+      continue;
+    }
     const float x = (c.x / c.w * 0.5f + 0.5f) * float(width_), y = (c.y / c.w * 0.5f + 0.5f) * float(height_);
     x0 = std::min(x0, x);
     x1 = std::max(x1, x);
@@ -144,6 +152,10 @@ bool OcclusionBuffer::Visible(const glm::mat4& model, const glm::vec3& min, cons
     y1 = std::max(y1, y);
     nearW = std::min(nearW, c.w);
   }
+  // A box reaching behind the eye (a floor the player stands on, the cellar's under the whole
+  // house, a wall beside him) has no nearest point on the screen: only its faces, cut at the near
+  // depth, can be tested, and the cut parts show on no pixel.
+  if (behindEye) return AnyFaceSeen(clip);
   // First the cheap test: the box's nearest point against every pixel its bounds touch, even in
   // part, and one pixel more on every side: occluders cover the pixels whose centres they cover,
   // so one may reach up to half a pixel past its edge; the pixel beyond is then clear of it.
@@ -166,14 +178,14 @@ bool OcclusionBuffer::Visible(const glm::mat4& model, const glm::vec3& min, cons
   // seen past its eaves) passes that test wherever anything lies beyond its nearest corner. Its
   // faces tell better: each pixel a face touches, even in part, against the face's nearest depth
   // over that pixel.
+  return AnyFaceSeen(clip);
+}
+
+bool OcclusionBuffer::AnyFaceSeen(const glm::vec4* clip) const {
   for (const auto& face : kFaces) {
-    ScreenVertex v[4];
-    for (int i = 0; i < 4; ++i) {
-      const glm::vec4& c = clip[face[i]];
-      const float invW = 1.0f / c.w;
-      v[i] = {(c.x * invW * 0.5f + 0.5f) * float(width_), (c.y * invW * 0.5f + 0.5f) * float(height_), invW};
-    }
-    if (FaceSeen(v, 4)) return true;
+    ScreenVertex v[5];
+    const int n = FaceOnScreen(clip, face, v);
+    if (n >= 3 && FaceSeen(v, n)) return true;
   }
   return false;
 }

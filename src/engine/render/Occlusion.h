@@ -33,7 +33,7 @@ class OcclusionBuffer {
   // Call after the last occluder and before the first test.
   void Finish();
   // Whether any part of the box [min, max] under `model` may be seen past the occluders. A box
-  // that reaches behind the near plane is always visible.
+  // that reaches behind the eye is tested by the parts of its faces in front of it.
   bool Visible(const glm::mat4& model, const glm::vec3& min, const glm::vec3& max) const;
 
   int width() const { return width_; }
@@ -51,6 +51,10 @@ class OcclusionBuffer {
     float spread = 0.0f;                 // how far 1/w strays from the centre's within a pixel
   };
   static bool FitPlane(const ScreenVertex* v, int n, Plane& plane);
+  // A face of a box (corner indices into its clip-space corners) cut at the near depth and put on
+  // the buffer: its vertex count (0 when wholly behind the eye, else 3 to 5).
+  int FaceOnScreen(const glm::vec4* clip, const int* face, ScreenVertex* v) const;
+  bool AnyFaceSeen(const glm::vec4* clip) const;
   void Polygon(const ScreenVertex* v, int n);
   // Whether a face of a tested box may show at any pixel it touches.
   bool FaceSeen(const ScreenVertex* v, int n) const;

@@ -61,6 +61,15 @@ TEST(OcclusionTest, AFloorReachingBehindTheEyeHidesTheCellarBelowIt) {
   EXPECT_TRUE(buffer.Visible(Box({0.0f, 0.3f, -2.0f}, {0.4f, 0.4f, 0.4f}), kLo, kHi)) << "on the floor";
   EXPECT_TRUE(buffer.Visible(Box({0.0f, -1.0f, -8.0f}, {1.0f, 1.0f, 1.0f}), kLo, kHi))
       << "below the floor's level but beyond its far edge";
+  // Boxes that reach behind the eye are judged by the parts of their faces in front of it.
+  const Case cases[] = {
+      {"the cellar's floor, under the whole floor and behind the eye", {0.0f, -2.5f, 0.0f}, {10.0f, 0.2f, 10.0f}, false},
+      {"a beam under the floor, from behind the eye to ahead", {1.0f, -0.5f, -1.0f}, {0.3f, 0.3f, 8.0f}, false},
+      {"a rug on the floor, under the eye", {0.0f, 0.01f, 0.0f}, {2.0f, 0.02f, 3.0f}, true},
+      {"a beam under the floor, reaching past its far edge", {0.0f, -0.5f, -2.0f}, {0.3f, 0.3f, 14.0f}, true},
+      {"wholly behind the eye, under the floor", {0.0f, -1.0f, 3.0f}, {1.0f, 1.0f, 1.0f}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(buffer.Visible(Box(c.centre, c.size), kLo, kHi), c.visible) << c.what;
 }
 
 TEST(OcclusionTest, WithoutOccludersEverythingIsVisibleAndEdgeOnWallsHideNothing) {

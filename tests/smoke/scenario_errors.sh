@@ -94,5 +94,12 @@ if ! out="$("$game" --headless --script "$dir/dt_smallest.scn" 2>&1)"; then
   echo "scenario_errors: dt_smallest: expected a pass, got: $out"
   failed=1
 fi
-[ "$failed" -eq 0 ] && echo "scenario_errors: $((checked + 7)) passed"
+# Files run in one process start afresh: the first's frame time does not reach the second.
+printf '%s\n' 'dt 0.5' 'frame' > "$dir/slow.scn"
+printf '%s\n' 'frame' 'expect frametime ~= 0.0166667 tol 0.000001' > "$dir/default.scn"
+if ! out="$("$game" --headless --script "$dir/slow.scn" "$dir/default.scn" 2>&1)"; then
+  echo "scenario_errors: fresh_state: expected a pass, got: $out"
+  failed=1
+fi
+[ "$failed" -eq 0 ] && echo "scenario_errors: $((checked + 8)) passed"
 exit "$failed"

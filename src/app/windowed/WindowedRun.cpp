@@ -107,6 +107,13 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
       auto since = [&](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
       auto last = start;
       int frame = 0;
+      bool shown = false;  // a frame is drawn and waits to be handed to the display
+      auto present = [&] {
+        window->SwapBuffers();
+        renderer->FrameDone();
+        measured.Add(since(Clock::now()), renderer->stats().drawCalls, renderer->stats().triangles);
+        shown = false;
+      };
       for (;;) {
         if (const double wait = cap.WaitBefore(since(Clock::now())); wait > 0.0)
           std::this_thread::sleep_for(std::chrono::duration<double>(wait));
@@ -122,6 +129,10 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
         if (platform::App().QuitRequested()) break;
         PlaceListener();
         const glm::ivec2 size = window->DrawableSize();
+        // The last frame goes to the display only now: on a software rasteriser its pixels are
+        // still being drawn while this frame's logic ran and its view was gathered.
+        renderer->Prepare(world, size);
+        if (shown) present();
         renderer->SetOverlay(window->statsOverlay() ? meter.Text() : std::string());
         renderer->Render(world, size);
         ++frame;
@@ -132,10 +143,10 @@ int RunWindowed(Engine& engine, const WindowedOptions& options, WindowedStats* s
           }
           break;
         }
-        window->SwapBuffers();
-        renderer->FrameDone();
-        measured.Add(since(Clock::now()), renderer->stats().drawCalls, renderer->stats().triangles);
+        shown = true;
 #if defined(__EMSCRIPTEN__)
+        // A browser shows the frame when the callback returns.
+        present();
         NextAnimationFrame();
 #endif
       }

@@ -23,6 +23,14 @@ struct RenderStats {
 class Renderer {
  public:
   virtual ~Renderer() = default;
+  // Gathers what the next Render of `world` at `size` draws (the camera, culling, batches): work
+  // for the CPU alone, with no call into the driver. A frame loop calls it before handing the
+  // last frame to the display, so that the gathering runs while a software rasteriser still
+  // draws that frame; Render prepares by itself when it was not called.
+  virtual void Prepare(const World& world, glm::ivec2 size) {
+    (void)world;
+    (void)size;
+  }
   // Renders into the current framebuffer of `size` pixels.
   virtual void Render(const World& world, glm::ivec2 size) = 0;
   // The last rendered frame as a PNG file; false when it could not be written.

@@ -4,9 +4,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/content/FieldAccess.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "game/common/Lockable.h"
 #include "game/state/SoundObject.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
@@ -120,15 +120,10 @@ void DogGrandpa::SetSpeed(float speed) {
   if (NavMeshAgent* agent = navMeshAgent.Get()) agent->speed = speed;
 }
 
-// The doors are level objects and stand a floor above the pursuers, so the dog reads the door's
-// "Lock" field by its registered name, as a scenario script would, rather than through its class.
 bool DogGrandpa::DarkDoorLocked() const {
   GameObject* door = doorKeyDark.Get();
-  Component* d = door ? door->GetComponent("Door") : nullptr;
-  Value lock;
-  if (!d || GetField(*d, "Lock", lock) != FieldStatus::Ok) return false;
-  const bool* locked = std::get_if<bool>(&lock);
-  return locked && *locked;
+  const Lockable* lock = door ? door->GetComponent<Lockable>() : nullptr;
+  return lock && lock->IsLocked();
 }
 
 // ---- goals ----------------------------------------------------------------------------------

@@ -200,6 +200,7 @@ glm::ivec3 LightCellsFor(const std::string& mesh, const MeshData& data, const gl
 class GlRenderer final : public Renderer {
  public:
   ~GlRenderer() override;
+  void Prepare(const World& world, glm::ivec2 size) override;
   void Render(const World& world, glm::ivec2 size) override;
   bool Screenshot(const std::string& file, glm::ivec2 size) override;
   void FrameDone() override;
@@ -208,9 +209,9 @@ class GlRenderer final : public Renderer {
   void Init();
   // The offscreen target of a scaled view, (re)made for `size`.
   void PrepareTarget(glm::ivec2 size);
-  void DrawScene(const World& world, const Camera& camera, glm::ivec2 size);
+  void DrawScene(glm::ivec2 size);
   GpuMesh* MeshFor(const MeshKey& key);
-  void Collect(const World& world, const Camera& camera, const Frustum& frustum, const glm::mat4& vp,
+  void Collect(const World& world, const Frustum& frustum, const glm::mat4& vp, const glm::vec3& eye,
                float aspect);
   // A mesh instance (or, without a renderer, a blob shadow) inside the frustum, before the
   // occlusion test.
@@ -241,7 +242,18 @@ class GlRenderer final : public Renderer {
   std::map<MeshKey, GpuMesh> meshes_;
   GpuMesh blobDisc_;
 
-  // Per frame.
+  // Per frame, from Prepare: the view it was made for and what it found.
+  struct View {
+    const World* world = nullptr;
+    glm::ivec2 size{0, 0};    // the window's
+    glm::ivec2 scaled{0, 0};  // the 3D view's
+    const Camera* camera = nullptr;
+    glm::mat4 viewProjection{1.0f};
+    glm::vec3 eye{0.0f};
+  };
+  View view_;
+  bool prepared_ = false;
+  RenderStats prepared_stats_;  // what Prepare counted, the frame's stats once it is drawn
   Batches opaque_, transparent_;
   std::vector<Candidate> candidates_;
   OcclusionBuffer occlusion_;
@@ -265,8 +277,6 @@ class GlRenderer final : public Renderer {
   GLuint targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
   glm::ivec2 targetSize_{0, 0};
   GLsync lastFrame_ = nullptr;
-  long long unflushedTriangles_ = 0;
-  long long flushEvery_ = std::getenv("EXP_FLUSH") ? std::atoll(std::getenv("EXP_FLUSH")) : 0;
 };
 
 GlRenderer::~GlRenderer() {
@@ -352,7 +362,7 @@ bool IsOccluder(const MeshRenderer& r, const MeshData& data, const glm::mat4& mo
   return size[1] >= kOccluderSize;
 }
 
-void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum& frustum, const glm::mat4& vp,
+void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::mat4& vp, const glm::vec3& eye,
                          float aspect) {
   for (auto& [key, batch] : opaque_) batch.Clear();
   for (auto& [key, batch] : transparent_) batch.Clear();
@@ -362,7 +372,6 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
   lights_.clear();
   settings_ = nullptr;
   occlusion_.Begin(vp, aspect);
-  const glm::vec3 eye = camera.transform().position();
   world.ForEach([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (auto& c : o.components()) {
@@ -424,11 +433,11 @@ void GlRenderer::Collect(const World& world, const Camera& camera, const Frustum
       if (!cullHidden_ || occlusion_.Visible(c.instance.model, blobMin, blobMax))
         blobs_.push_back(c.instance);
       else
-        ++stats_.culled;
+        ++prepared_stats_.culled;
       continue;
     }
     if (cullHidden_ && !occlusion_.Visible(c.instance.model, c.data->boundsMin, c.data->boundsMax)) {
-      ++stats_.culled;
+      ++prepared_stats_.culled;
       continue;
     }
     const MeshRenderer& r = *c.renderer;
@@ -472,7 +481,7 @@ void GlRenderer::CollectLights(const glm::vec3& eye) {
     f.direction[i] = glm::vec4(glm::normalize(l->transform().forward()),
                                spot ? std::cos(glm::radians(l->spotAngle * 0.5f)) : -2.0f);
   }
-  stats_.lights = f.count + (moonStrength > 0.0f ? 1 : 0);
+  prepared_stats_.lights = f.count + (moonStrength > 0.0f ? 1 : 0);
 }
 
 void GlRenderer::AddTextMesh(const TextMesh& t) {
@@ -551,11 +560,6 @@ void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& insta
   }
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                           GLsizei(instances.size()));
-  unflushedTriangles_ += (long long)(mesh.indexCount / 3) * (long long)instances.size();
-  if (flushEvery_ > 0 && unflushedTriangles_ >= flushEvery_) {
-    glFlush();
-    unflushedTriangles_ = 0;
-  }
   ++stats_.drawCalls;
   stats_.instances += int(instances.size());
   stats_.triangles += (long long)(mesh.indexCount / 3) * (long long)instances.size();
@@ -575,18 +579,35 @@ void GlRenderer::DrawBatches(Batches& batches, bool frontToBack, const glm::mat4
   }
 }
 
+void GlRenderer::Prepare(const World& world, glm::ivec2 size) {
+  prepared_stats_ = RenderStats{};
+  View& v = view_;
+  v.world = &world;
+  v.size = size;
+  v.scaled = glm::max(glm::ivec2(glm::vec2(size) * renderScale_), glm::ivec2(1));
+  v.camera = Camera::Rendering(world);
+  prepared_ = true;
+  if (!v.camera) return;
+  const float aspect = float(v.scaled.x) / float(std::max(v.scaled.y, 1));
+  v.viewProjection = v.camera->ProjectionMatrix(aspect) * v.camera->ViewMatrix();
+  v.eye = v.camera->transform().position();
+  Collect(world, Frustum(v.viewProjection), v.viewProjection, v.eye, aspect);
+}
+
 void GlRenderer::Render(const World& world, glm::ivec2 size) {
   if (!ready_) Init();
-  stats_ = RenderStats{};
-  const Camera* camera = Camera::Rendering(world);
-  const glm::ivec2 scaled = glm::max(glm::ivec2(glm::vec2(size) * renderScale_), glm::ivec2(1));
+  if (!prepared_ || view_.world != &world || view_.size != size) Prepare(world, size);
+  prepared_ = false;
+  stats_ = prepared_stats_;
+  const Camera* camera = view_.camera;
+  const glm::ivec2 scaled = view_.scaled;
   const bool offscreen = camera && scaled != size;
   if (offscreen) {
     PrepareTarget(scaled);
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
   }
   if (camera) {
-    DrawScene(world, *camera, offscreen ? scaled : size);
+    DrawScene(offscreen ? scaled : size);
   } else {
     glViewport(0, 0, size.x, size.y);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -601,6 +622,9 @@ void GlRenderer::Render(const World& world, glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
   ui_.Draw(world, size, textures_, stats_, overlay_);
   layouts_.EndFrame();
+  // A software rasteriser starts on the frame now, while the frame loop prepares the next one;
+  // without it, it would wait for the swap.
+  glFlush();
 }
 
 void GlRenderer::FrameDone() {
@@ -617,11 +641,10 @@ void GlRenderer::FrameDone() {
   glFlush();
 }
 
-void GlRenderer::DrawScene(const World& world, const Camera& camera, glm::ivec2 size) {
+void GlRenderer::DrawScene(glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
-  const glm::mat4 vp = camera.ProjectionMatrix(float(size.x) / float(std::max(size.y, 1))) * camera.ViewMatrix();
-  const glm::vec3 eye = camera.transform().position();
-  Collect(world, camera, Frustum(vp), vp, float(size.x) / float(std::max(size.y, 1)));
+  const glm::mat4& vp = view_.viewProjection;
+  const glm::vec3& eye = view_.eye;
   const RenderSettings defaults;
   const glm::vec4 fog = settings_ ? settings_->fogColor : defaults.fogColor;
   glClearColor(fog.r, fog.g, fog.b, 1.0f);

@@ -38,6 +38,7 @@ void PromoStart::Start() {
   VariblesGlobal::tCanvasBlood = 1;
   mCanvasBlack = ShowUnderCanvas("UI/CanvasBlack", "CanvasBlack");
   GatherShutDoors();
+  lastPosition_ = transform().position();
   started_ = true;
 }
 
@@ -71,6 +72,7 @@ bool PromoStart::LeafWouldCloseOnPlayer(const WayDoor& w) const {
          std::abs(glm::dot(d, w.along)) < w.halfWidth + kPlayerRoom;
 }
 
+// A door opens only for her heading into its doorway, not for her passing by beside it.
 void PromoStart::OpenAndShutDoors() {
   const glm::vec3 here = transform().position();
   for (WayDoor& w : doors_) {
@@ -79,13 +81,16 @@ void PromoStart::OpenAndShutDoors() {
     const glm::vec3 d = Flat(here - w.middle);
     const float side = glm::dot(d, w.across);
     if (!w.openedForHer) {
-      if (door->Open || glm::length(d) > kOpenReach) continue;
+      const float before = glm::dot(Flat(lastPosition_ - w.middle), w.across);
+      const bool nearing = std::abs(side) < std::abs(before);
+      const bool inDoorway = std::abs(glm::dot(d, w.along)) <= w.halfWidth;
+      if (door->Open || !nearing || !inDoorway || std::abs(side) > kOpenReach) continue;
       door->OpenClose();
       w.openedForHer = true;
       w.sideAtOpening = side < 0.0f ? -1.0f : 1.0f;
       continue;
     }
-    // Someone else shut it meanwhile: it opens again should she still stand before it.
+    // Someone else shut it meanwhile: it opens again should she still head into it.
     if (!door->Open) {
       w.openedForHer = false;
       continue;
@@ -96,6 +101,7 @@ void PromoStart::OpenAndShutDoors() {
     w.openedForHer = false;
     w.behindHer = true;
   }
+  lastPosition_ = here;
 }
 
 // At her bench no door of hers may be left standing open.
@@ -109,8 +115,10 @@ void PromoStart::ShutDoorsBehind() {
 
 void PromoStart::Update() {
   if (!started_) return;
-  OpenAndShutDoors();
-  if (glm::distance(transform().position(), toPos) > kArrived) return;
+  if (glm::distance(transform().position(), toPos) > kArrived) {
+    OpenAndShutDoors();
+    return;
+  }
   ShutDoorsBehind();
   VariblesGlobal::tCanvasBlood = 0;
   if (GameObject* bars = Find("CanvasBlack")) Destroy(bars);

@@ -24,8 +24,8 @@ namespace mv::game {
 class PromoStart : public Component {
   MV_COMPONENT(PromoStart)
   static constexpr float kArrived = 2.0f;
-  // A shut door opens when she comes this close (across the floor) to the middle of its
-  // doorway, and she shuts it once she is this far past it on the other side.
+  // A shut door opens when she heads into its doorway from this close to it, and she shuts it
+  // once she is this far past it on the other side.
   static constexpr float kOpenReach = 1.2f;
   static constexpr float kShutPast = 0.9f;
   // Room the player's body needs around the shut leaf: closer, the leaf would close on him.
@@ -66,6 +66,7 @@ class PromoStart : public Component {
   void ShutDoorsBehind();
 
   bool started_ = false;
+  glm::vec3 lastPosition_{0.0f};
   std::vector<WayDoor> doors_;
 };
 

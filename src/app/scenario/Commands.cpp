@@ -49,7 +49,6 @@ struct Condition {
   Token value;
   double tolerance = 0.001;
   std::optional<std::regex> regex;  // for `matches` with a literal expression
-  std::string text;                 // "target op value" as shown in messages
 };
 
 // TARGET OP VALUE [tol T] from args[first...]; returns the index after it.
@@ -80,11 +79,15 @@ size_t ParseCondition(const Line& l, size_t first, Condition& c) {
     c.tolerance = d;
     i += 2;
   }
-  Value shown;
-  const std::string valueText =
-      LiteralValue(c.value, shown) ? ToString(shown, true) : c.value.text;
-  c.text = fmt::format("{} {} {}", c.target.text, c.op, valueText);
   return i;
+}
+
+// "target op value" as a failure shows it, built names filled in as the line read them.
+std::string Shown(Runner& r, const Line& l, const Condition& c) {
+  auto word = [&](const Token& t) { return r.Text(l, t).value_or(t.text); };
+  Value literal;
+  const std::string value = LiteralValue(c.value, literal) ? ToString(literal, true) : word(c.value);
+  return fmt::format("{} {} {}", word(c.target), c.op, value);
 }
 
 // Checks a condition's form and parses its targets; returns the index after it.
@@ -475,7 +478,7 @@ const bool registered = [] {
         if (*ok)
           r.Pass();
         else
-          r.Fail(l, fmt::format("expected {}, got {}", c.text, ToString(actual, true)));
+          r.Fail(l, fmt::format("expected {}, got {}", Shown(r, l, c), ToString(actual, true)));
       });
   RegisterCommand(
       "until",
@@ -501,7 +504,7 @@ const bool registered = [] {
             return;
           }
           if (r.world().time().realTime - start >= timeout - 1e-6) {
-            r.Fail(l, fmt::format("expected {}, got {}", c.text, ToString(actual, true)));
+            r.Fail(l, fmt::format("expected {}, got {}", Shown(r, l, c), ToString(actual, true)));
             return;
           }
           r.Frame();

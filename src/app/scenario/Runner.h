@@ -115,6 +115,8 @@ class Runner {
   std::optional<Value> Read(const Line& l, const Target& t);
   std::optional<Value> Read(const Line& l, const Token& t) { return Read(l, *t.target); }
   void Write(const Line& l, const Target& t, const Value& v);
+  // A word's text with its {TARGET} parts filled in; nullopt after counting a failure.
+  std::optional<std::string> Text(const Line& l, const Token& t);
 
   std::map<std::string, double>& marks() { return marks_; }
   std::map<std::string, Value>& kept() { return kept_; }
@@ -131,8 +133,6 @@ class Runner {
  private:
   std::vector<Line> Check(const std::string& file);
   void RunFile(const std::vector<Line>& lines);
-  // A word's text with its {TARGET} parts filled in; nullopt after counting a failure.
-  std::optional<std::string> Text(const Line& l, const Token& t);
   // The line with every plain word's {TARGET} parts filled in; nullopt after counting a failure.
   std::optional<Line> Expanded(const Line& l);
 

@@ -250,6 +250,7 @@ class GlRenderer final : public Renderer {
     const Camera* camera = nullptr;
     glm::mat4 viewProjection{1.0f};
     glm::vec3 eye{0.0f};
+    gl::UiPass::Bands covered;  // rows the interface hides under opaque bars
   };
   View view_;
   bool prepared_ = false;
@@ -586,8 +587,10 @@ void GlRenderer::Prepare(const World& world, glm::ivec2 size) {
   v.size = size;
   v.scaled = glm::max(glm::ivec2(glm::vec2(size) * renderScale_), glm::ivec2(1));
   v.camera = Camera::Rendering(world);
+  v.covered = gl::UiPass::Bands{};
   prepared_ = true;
   if (!v.camera) return;
+  if (v.scaled == size) v.covered = ui_.OpaqueBands(world, size);
   const float aspect = float(v.scaled.x) / float(std::max(v.scaled.y, 1));
   v.viewProjection = v.camera->ProjectionMatrix(aspect) * v.camera->ViewMatrix();
   v.eye = v.camera->transform().position();
@@ -650,6 +653,14 @@ void GlRenderer::DrawScene(glm::ivec2 size) {
   glClearColor(fog.r, fog.g, fog.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE0);
+  // What the interface covers with opaque bars (the letterbox of a cutscene) is not drawn: a
+  // software rasteriser would shade it only for the bars to paint over it.
+  const gl::UiPass::Bands& covered = view_.covered;
+  const bool scissor = covered.top > 0 || covered.bottom > 0;
+  if (scissor) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, covered.bottom, size.x, std::max(0, size.y - covered.top - covered.bottom));
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -687,6 +698,7 @@ void GlRenderer::DrawScene(glm::ivec2 size) {
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  if (scissor) glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 

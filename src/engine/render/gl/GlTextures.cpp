@@ -52,9 +52,12 @@ GLuint Textures::Load(const std::string& name, bool mipmaps, std::map<std::strin
   ImageRgba image;
   Content* content = Content::Current();
   const std::filesystem::path file = content ? content->TexturePath(name) : std::filesystem::path();
-  if (!file.empty() && LoadPng(file, image))
+  if (!file.empty() && LoadPng(file, image)) {
     t = Upload(image.width, image.height, image.pixels.data(), mipmaps);
-  else
+    // Sprites only: a surface's mip levels would blur its clear parts into the rest.
+    if (!mipmaps)
+      if (ClearCells cells = FindClearCells(image); cells.Any()) clearCells_[t] = cells;
+  } else
     Log::Debug("render: no texture \"{}\"", name);
   loaded[name] = t;
   return t;

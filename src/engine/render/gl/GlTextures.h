@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ClearCells.h"
+
 namespace mv::gl {
 
 class Textures {
@@ -21,6 +23,11 @@ class Textures {
   GLuint Surface(const std::string& name);
   GLuint Sprite(const std::string& name);
   GLuint White();
+  // The clear cells of a sprite loaded by Sprite, or null when all of it shows.
+  const ClearCells* ClearCellsOf(GLuint sprite) const {
+    const auto it = clearCells_.find(sprite);
+    return it == clearCells_.end() ? nullptr : &it->second;
+  }
   // The glyph atlas as a one-channel texture that samples as (1, 1, 1, coverage), uploaded again
   // when the font changed it.
   GLuint FontAtlas();
@@ -29,6 +36,7 @@ class Textures {
   GLuint Load(const std::string& name, bool mipmaps, std::map<std::string, GLuint>& loaded);
 
   std::map<std::string, GLuint> surfaces_, sprites_;
+  std::map<GLuint, ClearCells> clearCells_;
   GLuint white_ = 0;
   GLuint atlas_ = 0;
   uint32_t atlasVersion_ = 0;

@@ -1,5 +1,8 @@
 #include "engine/render/gl/GlUi.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/TextLayout.h"
@@ -56,6 +59,34 @@ void UiPass::Draw(const World& world, glm::ivec2 size, Textures& textures, Rende
   glDisable(GL_BLEND);
 }
 
+namespace {
+
+void AddOpaqueBands(const GameObject& o, glm::ivec2 size, UiPass::Bands& bands) {
+  if (!o.activeInHierarchy()) return;
+  for (auto& c : o.components()) {
+    const auto* image = dynamic_cast<const Image*>(c.get());
+    // Alpha 1 over the white texture blends to exactly the element's colour.
+    if (!image || !c->enabled() || !image->sprite.empty() || image->color.a < 1.0f) continue;
+    const Rect r = ScreenRect(o);
+    if (r.min.x > 0.0f || r.max().x < float(size.x)) continue;
+    // A quad covers the pixels whose centres it covers; whole rows only, rounded inwards.
+    if (r.min.y <= 0.0f) bands.top = std::max(bands.top, std::min(size.y, int(std::floor(r.max().y))));
+    if (r.max().y >= float(size.y))
+      bands.bottom = std::max(bands.bottom, std::min(size.y, size.y - int(std::ceil(r.min.y))));
+  }
+  for (size_t i = 0; i < o.transform().childCount(); ++i)
+    AddOpaqueBands(o.transform().GetChild(i)->gameObject(), size, bands);
+}
+
+}  // namespace
+
+UiPass::Bands UiPass::OpaqueBands(const World& world, glm::ivec2 size) {
+  Bands bands;
+  for (GameObject* root : world.Roots())
+    if (root->GetComponent<Canvas>() && root->activeInHierarchy()) AddOpaqueBands(*root, size, bands);
+  return bands;
+}
+
 void UiPass::Overlay(const std::string& text, Textures& textures) {
   // Screen pixels, not canvas units: the figures stay readable and small on any window.
   constexpr float kSize = 18.0f, kMargin = 8.0f;
@@ -75,7 +106,8 @@ void UiPass::Element(GameObject& o, glm::vec2 knobShift, Textures& textures) {
   for (auto& c : o.components()) {
     if (!c->enabled()) continue;
     if (auto* image = dynamic_cast<Image*>(c.get())) {
-      Quad(r.min, r.max(), {0, 0}, {1, 1}, image->color, textures.Sprite(image->sprite));
+      const GLuint sprite = textures.Sprite(image->sprite);
+      Sprite(r.min, r.max(), image->color, sprite, textures.ClearCellsOf(sprite));
     } else if (auto* text = dynamic_cast<Text*>(c.get())) {
       HAlign h;
       VAlign v;
@@ -112,6 +144,35 @@ void UiPass::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax
   const UiVertex a{min, uvMin, color}, b{{max.x, min.y}, {uvMax.x, uvMin.y}, color},
       c{max, uvMax, color}, d{{min.x, max.y}, {uvMin.x, uvMax.y}, color};
   vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+}
+
+void UiPass::Sprite(glm::vec2 min, glm::vec2 max, glm::vec4 color, GLuint texture, const ClearCells* cells) {
+  // Smaller sprites (icons, buttons) cost little and keep their one quad.
+  constexpr float kLargeArea = 256.0f * 256.0f;
+  const glm::vec2 size = max - min;
+  if (!cells || size.x * size.y < kLargeArea) {
+    Quad(min, max, {0, 0}, {1, 1}, color, texture);
+    return;
+  }
+  constexpr int n = ClearCells::kGrid;
+  // Each grid line from one expression, so that neighbouring strips share their edges exactly
+  // and every pixel is blended once.
+  auto line = [](int i, float lo, float hi) { return i == n ? hi : lo + (hi - lo) * (float(i) / float(n)); };
+  auto uv = [](int i) { return float(i) / float(n); };
+  for (int row = 0; row < n; ++row) {
+    const float y0 = line(row, min.y, max.y), y1 = line(row + 1, min.y, max.y);
+    for (int column = 0; column < n;) {
+      if (cells->Clear(column, row)) {
+        ++column;
+        continue;
+      }
+      int end = column + 1;
+      while (end < n && !cells->Clear(end, row)) ++end;
+      Quad({line(column, min.x, max.x), y0}, {line(end, min.x, max.x), y1}, {uv(column), uv(row)},
+           {uv(end), uv(row + 1)}, color, texture);
+      column = end;
+    }
+  }
 }
 
 void UiPass::Flush() {

@@ -26,6 +26,12 @@ class UiPass {
   // The interface, then `overlay` (lines of text on a dark panel at the top-left; "" for none).
   void Draw(const World& world, glm::ivec2 size, Textures& textures, RenderStats& stats,
             const std::string& overlay = {});
+  // Rows of a screen of `size` pixels that opaque plain-colour elements spanning its whole width
+  // cover from its top and from its bottom edge: nothing drawn there before the interface shows.
+  struct Bands {
+    int top = 0, bottom = 0;
+  };
+  static Bands OpaqueBands(const World& world, glm::ivec2 size);
 
  private:
   struct UiVertex {
@@ -38,6 +44,8 @@ class UiPass {
   void Element(GameObject& o, glm::vec2 knobShift, Textures& textures);
   void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
             GLuint texture);
+  // A whole sprite over [min, max]; a large one as the runs of its grid's cells that show.
+  void Sprite(glm::vec2 min, glm::vec2 max, glm::vec4 color, GLuint texture, const ClearCells* cells);
   void Flush();
 
   Shader shader_;

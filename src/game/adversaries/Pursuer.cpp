@@ -177,6 +177,7 @@ void Pursuer::Kick() {
 }
 
 void Pursuer::KnockedDownStep() {
+  knockDown.Confine(gameObject());
   TimerAttackOfftime -= Time::deltaTime();
   if (TimerAttackOfftime <= 0.0f) Recover();
 }

@@ -10,6 +10,10 @@ namespace {
 constexpr float kNone = std::numeric_limits<float>::max();
 // Polygons are cut at this view depth: the projection of points nearer the eye blows up.
 constexpr float kNearW = 0.02f;
+// A tested depth this little behind an occluder's still counts as seen: a surface lying in an
+// occluder's own face (a part of the wall itself, a poster on it) must not be hidden by the
+// rounding of two fits of the same plane.
+constexpr float kKeep = 1.0f - 1e-3f;
 
 glm::vec4 Corner(const glm::mat4& m, const glm::vec3& lo, const glm::vec3& hi, int k) {
   return m * glm::vec4((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z, 1.0f);
@@ -165,10 +169,10 @@ bool OcclusionBuffer::Visible(const glm::mat4& model, const glm::vec3& min, cons
   bool open = false;
   for (int ty = row0 / kTile; ty <= row1 / kTile && !open; ++ty)
     for (int tx = col0 / kTile; tx <= col1 / kTile && !open; ++tx) {
-      if (tileFar_[size_t(ty) * size_t(tilesX_) + size_t(tx)] < nearW) continue;
+      if (tileFar_[size_t(ty) * size_t(tilesX_) + size_t(tx)] < nearW * kKeep) continue;
       for (int y = std::max(row0, ty * kTile); y <= std::min(row1, ty * kTile + kTile - 1) && !open; ++y)
         for (int x = std::max(col0, tx * kTile); x <= std::min(col1, tx * kTile + kTile - 1); ++x)
-          if (DepthAt(x, y) >= nearW) {
+          if (DepthAt(x, y) >= nearW * kKeep) {
             open = true;
             break;
           }
@@ -231,7 +235,7 @@ bool OcclusionBuffer::FaceSeen(const ScreenVertex* v, int n) const {
       // The nearest point of the face's plane over the nine pixels: the centre's plus one and a
       // half of each slope.
       const float invW = plane.a * (float(col) + 0.5f) + plane.b * (float(row) + 0.5f) + plane.c + reach;
-      if (invW <= 1e-6f || DepthAt(col, row) >= 1.0f / invW) return true;
+      if (invW <= 1e-6f || DepthAt(col, row) >= kKeep / invW) return true;
     }
   }
   return false;

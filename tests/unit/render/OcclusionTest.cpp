@@ -72,6 +72,25 @@ TEST(OcclusionTest, AFloorReachingBehindTheEyeHidesTheCellarBelowIt) {
   for (const Case& c : cases) EXPECT_EQ(buffer.Visible(Box(c.centre, c.size), kLo, kHi), c.visible) << c.what;
 }
 
+TEST(OcclusionTest, APartOfAnOccludersOwnFaceIsSeen) {
+  // Looking straight at a cellar wall from 1.9 m, far from the origin: strips of its near face
+  // (as the renderer tests a large mesh in parts) show, as does a poster on it; strips of its far
+  // face do not. The strips lie in the face the wall was drawn into the buffer with, so the two
+  // fits of that plane must not hide them by their rounding.
+  const glm::vec3 eye(-90.7f, -1.6f, -86.9f);
+  OcclusionBuffer buffer;
+  buffer.Begin(View(eye, eye + glm::vec3(10.0f, 0.0f, 0.0f)), 16.0f / 9.0f);
+  const glm::mat4 wall = Box({-88.73f, -1.5f, -86.76f}, {0.08f, 2.6f, 4.3f});
+  buffer.AddOccluder(wall, kLo, kHi);
+  buffer.Finish();
+  for (int i = 0; i < 8; ++i) {
+    const float z = -0.5f + 0.125f * float(i);
+    EXPECT_TRUE(buffer.Visible(wall, {-0.5f, -0.5f, z}, {-0.5f, 0.5f, z + 0.125f})) << "near face, strip " << i;
+    EXPECT_FALSE(buffer.Visible(wall, {0.5f, -0.5f, z}, {0.5f, 0.5f, z + 0.125f})) << "far face, strip " << i;
+  }
+  EXPECT_TRUE(buffer.Visible(Box({-88.771f, -1.4f, -86.5f}, {0.002f, 0.5f, 0.4f}), kLo, kHi)) << "poster";
+}
+
 TEST(OcclusionTest, WithoutOccludersEverythingIsVisibleAndEdgeOnWallsHideNothing) {
   OcclusionBuffer buffer;
   buffer.Begin(View(), 16.0f / 9.0f);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -24,6 +25,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Occlusion.h"
+#include "engine/render/PartRuns.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -38,6 +40,12 @@ namespace mv {
 namespace {
 
 constexpr int kMaxLights = 8;
+// Split meshes of at least this many triangles (a floor, the ground, a long wall) are tested
+// against the occlusion buffer in chunks of kChunkTriangles consecutive triangles, which lie
+// together on the mesh's faces, and only the chunks that may show are drawn: the ground under the
+// whole house or a floor running into the next room is mostly hidden, yet seen somewhere.
+constexpr size_t kPartsMinTriangles = 128;
+constexpr size_t kChunkTriangles = 8;
 // Boxes whose two larger sides are at least this long (metres) hide what is behind them.
 constexpr float kOccluderSize = 0.7f;
 
@@ -83,11 +91,16 @@ struct BatchKey {
 struct Batch {
   std::vector<Instance> instances;
   std::vector<float> distances;  // sort keys, one per instance
+  // Per instance: kWhole, or the first of its runs of chunks (Runs) when only parts of it show.
+  std::vector<uint32_t> parts;
   void Clear() {
     instances.clear();
     distances.clear();
+    parts.clear();
   }
 };
+
+constexpr uint32_t kWhole = ~0u;
 
 using Batches = std::map<BatchKey, Batch>;
 
@@ -102,9 +115,11 @@ void SortByDistance(Batch& b, std::vector<uint32_t>& order, Batch& sorted) {
   for (uint32_t i : order) {
     sorted.instances.push_back(b.instances[i]);
     sorted.distances.push_back(b.distances[i]);
+    sorted.parts.push_back(b.parts[i]);
   }
   std::swap(b.instances, sorted.instances);
   std::swap(b.distances, sorted.distances);
+  std::swap(b.parts, sorted.parts);
 }
 
 // The batches in drawing order, into `order`: with frontToBack, each batch's instances and the
@@ -228,7 +243,20 @@ class GlRenderer final : public Renderer {
   void AddTextMesh(const TextMesh& text);
   void SetSceneUniforms(const gl::Shader& s, const glm::mat4& viewProjection, const glm::vec3& eye);
   void DrawBatches(Batches& batches, bool frontToBack, const glm::mat4& viewProjection, const glm::vec3& eye);
-  void DrawInstances(GpuMesh& mesh, const std::vector<Instance>& instances, GLuint texture);
+  void DrawInstances(GpuMesh& mesh, const std::vector<Instance>& instances, GLuint texture,
+                     const std::vector<uint32_t>* parts = nullptr);
+  // Points the per-instance attributes at instance `first` of the uploaded ones.
+  void InstanceAttributes(size_t first);
+  // The visible runs of a large split instance's chunks, appended to runs_; kWhole when every
+  // chunk may show.
+  uint32_t VisibleParts(const MeshKey& key, const MeshData& data, const glm::mat4& model, const Frustum& frustum);
+  struct Chunk {
+    glm::vec3 min, max;  // bounds of the chunk's triangles, in the mesh's space
+  };
+  const std::vector<Chunk>& ChunksOf(const MeshKey& key, const MeshData& data);
+  std::map<MeshKey, std::vector<Chunk>> chunks_;
+  // The parts of partly hidden instances to draw, each instance's list ended by an empty run.
+  std::vector<TriangleRun> runs_;
 
   bool ready_ = false;
   // Lit programs by light count and texturing, built when first needed.
@@ -368,6 +396,7 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
   for (auto& [key, batch] : opaque_) batch.Clear();
   for (auto& [key, batch] : transparent_) batch.Clear();
   candidates_.clear();
+  runs_.clear();
   blobs_.clear();
   text_vertices_.clear();
   lights_.clear();
@@ -442,12 +471,54 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
       continue;
     }
     const MeshRenderer& r = *c.renderer;
-    auto& target = r.color.a < 0.999f ? transparent_ : opaque_;
-    Batch& batch = target[{{r.mesh, LightCellsFor(r.mesh, *c.data, c.instance.model)}, r.texture}];
+    const bool opaque = r.color.a >= 0.999f;
+    auto& target = opaque ? opaque_ : transparent_;
+    const MeshKey mesh{r.mesh, LightCellsFor(r.mesh, *c.data, c.instance.model)};
+    const uint32_t parts = cullHidden_ && opaque ? VisibleParts(mesh, *c.data, c.instance.model, frustum) : kWhole;
+    if (parts != kWhole && runs_[parts].count == 0) {
+      ++prepared_stats_.culled;
+      continue;
+    }
+    Batch& batch = target[{mesh, r.texture}];
     batch.instances.push_back(c.instance);
     batch.distances.push_back(c.distance);
+    batch.parts.push_back(parts);
   }
   CollectLights(eye);
+}
+
+const std::vector<GlRenderer::Chunk>& GlRenderer::ChunksOf(const MeshKey& key, const MeshData& data) {
+  std::vector<Chunk>& chunks = chunks_[key];
+  if (!chunks.empty()) return chunks;
+  const size_t triangles = data.indices.size() / 3;
+  for (size_t first = 0; first < triangles; first += kChunkTriangles) {
+    Chunk c{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
+    for (size_t i = first * 3; i < std::min(triangles, first + kChunkTriangles) * 3; ++i) {
+      const glm::vec3& p = data.vertices[data.indices[i]].position;
+      c.min = glm::min(c.min, p);
+      c.max = glm::max(c.max, p);
+    }
+    chunks.push_back(c);
+  }
+  return chunks;
+}
+
+uint32_t GlRenderer::VisibleParts(const MeshKey& key, const MeshData& whole, const glm::mat4& model,
+                                  const Frustum& frustum) {
+  if (key.cells == glm::ivec3(1) || whole.indices.size() / 3 * size_t(key.cells.x * key.cells.y * key.cells.z) <
+                                        kPartsMinTriangles)
+    return kWhole;
+  const MeshData* data = Meshes::FindSplit(key.name, key.cells);
+  if (!data || data->indices.size() / 3 < kPartsMinTriangles) return kWhole;
+  const std::vector<Chunk>& chunks = ChunksOf(key, *data);
+  const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
+  const auto start = uint32_t(runs_.size());
+  auto seen = [&](uint32_t i) {
+    const Chunk& c = chunks[i];
+    const glm::vec3 centre = glm::vec3(model * glm::vec4((c.min + c.max) * 0.5f, 1.0f));
+    return frustum.Sees(centre, glm::length(c.max - c.min) * 0.5f * scale) && occlusion_.Visible(model, c.min, c.max);
+  };
+  return AppendVisibleRuns(uint32_t(data->indices.size() / 3), uint32_t(kChunkTriangles), seen, runs_) ? start : kWhole;
 }
 
 void GlRenderer::CollectLights(const glm::vec3& eye) {
@@ -534,36 +605,60 @@ void GlRenderer::SetSceneUniforms(const gl::Shader& s, const glm::mat4& vp, cons
   }
 }
 
-void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& instances, GLuint texture) {
+void GlRenderer::InstanceAttributes(size_t first) {
+  const size_t base = first * sizeof(Instance);
+  for (int i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(GLuint(3 + i));
+    glVertexAttribPointer(GLuint(3 + i), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          (void*)(base + offsetof(Instance, model) + sizeof(glm::vec4) * size_t(i)));
+    glVertexAttribDivisor(GLuint(3 + i), 1);
+  }
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)(base + offsetof(Instance, color)));
+  glVertexAttribDivisor(7, 1);
+  glEnableVertexAttribArray(8);
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)(base + offsetof(Instance, params)));
+  glVertexAttribDivisor(8, 1);
+  for (int i = 0; i < 3; ++i) {
+    glEnableVertexAttribArray(GLuint(9 + i));
+    glVertexAttribPointer(GLuint(9 + i), 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          (void*)(base + offsetof(Instance, normal) + sizeof(glm::vec3) * size_t(i)));
+    glVertexAttribDivisor(GLuint(9 + i), 1);
+  }
+}
+
+void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& instances, GLuint texture,
+                               const std::vector<uint32_t>* parts) {
   if (instances.empty()) return;
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(mesh.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(),
                GL_STREAM_DRAW);
-  for (int i = 0; i < 4; ++i) {
-    glEnableVertexAttribArray(GLuint(3 + i));
-    glVertexAttribPointer(GLuint(3 + i), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          (void*)(offsetof(Instance, model) + sizeof(glm::vec4) * size_t(i)));
-    glVertexAttribDivisor(GLuint(3 + i), 1);
+  auto draw = [&](GLsizei indices, size_t firstIndex, size_t count) {
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, (void*)(firstIndex * sizeof(uint32_t)),
+                            GLsizei(count));
+    ++stats_.drawCalls;
+    stats_.triangles += (long long)(indices / 3) * (long long)count;
+  };
+  // Whole instances go out together; one drawn in parts breaks the run, so that the order of
+  // drawing, and with it the picture, stays the same.
+  size_t first = 0;
+  auto flushWhole = [&](size_t end) {
+    if (end == first) return;
+    InstanceAttributes(first);
+    draw(mesh.indexCount, 0, end - first);
+  };
+  for (size_t i = 0; parts && i < instances.size(); ++i) {
+    const uint32_t p = (*parts)[i];
+    if (p == kWhole) continue;
+    flushWhole(i);
+    InstanceAttributes(i);
+    for (uint32_t r = p; runs_[r].count > 0; ++r) draw(GLsizei(runs_[r].count * 3), size_t(runs_[r].first) * 3, 1);
+    first = i + 1;
   }
-  glEnableVertexAttribArray(7);
-  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offsetof(Instance, color));
-  glVertexAttribDivisor(7, 1);
-  glEnableVertexAttribArray(8);
-  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), (void*)offsetof(Instance, params));
-  glVertexAttribDivisor(8, 1);
-  for (int i = 0; i < 3; ++i) {
-    glEnableVertexAttribArray(GLuint(9 + i));
-    glVertexAttribPointer(GLuint(9 + i), 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          (void*)(offsetof(Instance, normal) + sizeof(glm::vec3) * size_t(i)));
-    glVertexAttribDivisor(GLuint(9 + i), 1);
-  }
-  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                          GLsizei(instances.size()));
-  ++stats_.drawCalls;
+  flushWhole(instances.size());
   stats_.instances += int(instances.size());
-  stats_.triangles += (long long)(mesh.indexCount / 3) * (long long)instances.size();
 }
 
 void GlRenderer::DrawBatches(Batches& batches, bool frontToBack, const glm::mat4& vp, const glm::vec3& eye) {
@@ -576,7 +671,7 @@ void GlRenderer::DrawBatches(Batches& batches, bool frontToBack, const glm::mat4
     const gl::Shader& program = MeshProgram(frameLights_.count, !key.texture.empty());
     if (&program != current) SetSceneUniforms(program, vp, eye);
     current = &program;
-    DrawInstances(*m, entry->second.instances, textures_.Surface(key.texture));
+    DrawInstances(*m, entry->second.instances, textures_.Surface(key.texture), &entry->second.parts);
   }
 }
 

@@ -208,6 +208,7 @@ void DogGrandpa::Recover() {
   State = kStateSearch;
   if (DarkDoorLocked()) {
     ShowLoadingPanel();
+    RestartAfterCatch = true;
     LoadScene("game2");
     return;
   }

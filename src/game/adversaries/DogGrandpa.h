@@ -20,7 +20,9 @@
 //
 // A knock-down never leads to the bad ending: while the dark door is locked the chapter starts
 // again ("game2" behind the loading panel), otherwise the player respawns at "SpawnPoint", the
-// dog goes home and draws a new goal.
+// dog goes home and draws a new goal. A chapter started again this way is marked
+// (RestartAfterCatch) for the opening fly-over: the player has seen it already and goes straight
+// back to play.
 //
 // Looks up by name: "FPSController", "CameraDogPA", "GrandPA", "gm_meat", "doorKeyDark",
 // "DogPos0" to "DogPos3" (removed once read), "SpawnPoint", "IcoSkullText". Writes
@@ -50,6 +52,8 @@ class DogGrandpa : public Pursuer {
   // The dog's goal and last position, its own, apart from granny's and grandpa's.
   static inline glm::vec3 PositionGo{0.0f};
   static inline glm::vec3 PositionOld{0.0f};
+  // Set with the reload after a catch; the next chapter-2 opening takes it (and clears it).
+  static inline bool RestartAfterCatch = false;
 
   Ref<GameObject> GrandPA;
   Ref<GameObject> gm_meat;
@@ -65,10 +69,12 @@ class DogGrandpa : public Pursuer {
   static void Statics(FieldVisitor& v) {
     v("PositionGo", PositionGo);
     v("PositionOld", PositionOld);
+    v("RestartAfterCatch", RestartAfterCatch);
   }
   static void resetToProcessStart() {
     PositionGo = glm::vec3(0.0f);
     PositionOld = glm::vec3(0.0f);
+    RestartAfterCatch = false;
   }
   static void Requires(Needs& n);
   static void Methods(MethodList<DogGrandpa>& m) {

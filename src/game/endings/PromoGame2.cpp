@@ -1,8 +1,11 @@
 #include "game/endings/PromoGame2.h"
 
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/adversaries/DogGrandpa.h"
 #include "game/state/UiPanels.h"
 #include "game/state/VariblesGlobal.h"
 
@@ -17,6 +20,7 @@ void PromoGame2::Requires(Needs& n) {
 }
 
 void PromoGame2::Start() {
+  const bool restart = std::exchange(DogGrandpa::RestartAfterCatch, false);
   Transform& t = transform();
   t.SetPosition(t.position() + glm::vec3(0.0f, kLift, 0.0f));
   PromoSphere = Find("PromoSphere");
@@ -32,6 +36,11 @@ void PromoGame2::Start() {
   t.SetEulerAngles({0.0f, Yrot, 0.0f});
   VariblesGlobal::PauseGame = true;
   running_ = true;
+  if (restart) {
+    // Not a note of its sound: it goes before the first frame is heard.
+    if (auto* sound = gameObject().GetComponent<AudioSource>()) sound->volume = 0.0f;
+    Skip();
+  }
 }
 
 void PromoGame2::Update() {

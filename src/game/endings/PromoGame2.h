@@ -10,6 +10,9 @@
 //
 // Skip(), the tap on "PanelBlock": ends the fly-over at once as its last frame would: the
 // sphere at the height it rises to, the title card, no block, the pursuers free, no camera.
+// The chapter started again after the dog's catch (DogGrandpa::RestartAfterCatch) skips it from
+// the start: the player has seen it and is put straight back into play, in the state its end
+// leaves.
 #pragma once
 
 #include "engine/core/ComponentType.h"

@@ -20,7 +20,7 @@ inner() {
     if [ "$threads" = default ]; then unset LP_NUM_THREADS; else export LP_NUM_THREADS=$threads; fi
     ceiling=$(for _ in $(seq "$runs"); do "$build/bench/clear_swap" 4 | fps_of; done | median)
     echo "threads $threads: clear-and-swap ceiling $ceiling fps"
-    for scene in game main showcase; do
+    for scene in game game2 main showcase; do
       fps=$(for _ in $(seq "$runs"); do
         "$build/morvendale" --scene "$scene" --seed 1 --frames "$frames" --no-vsync --stats | fps_of
       done | median)

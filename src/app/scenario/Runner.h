@@ -22,6 +22,7 @@
 #include "engine/core/Value.h"
 
 namespace mv {
+class Component;
 class GameObject;
 class World;
 }  // namespace mv
@@ -117,6 +118,10 @@ class Runner {
   void Write(const Line& l, const Target& t, const Value& v);
   // A word's text with its {TARGET} parts filled in; nullopt after counting a failure.
   std::optional<std::string> Text(const Line& l, const Token& t);
+  // The object a target names, its {TARGET} parts filled in now (into `name`), and the
+  // component a component target names on it; null after counting a failure.
+  GameObject* TargetObject(const Line& l, const Target& t, std::string& name);
+  Component* TargetComponent(const Line& l, const Target& t);
 
   std::map<std::string, double>& marks() { return marks_; }
   std::map<std::string, Value>& kept() { return kept_; }

@@ -197,6 +197,24 @@ void Checker::TargetAt(Line& l, size_t i, bool write) {
 
 // ---- reading and writing, while the script runs -----------------------------------------------
 
+GameObject* Runner::TargetObject(const Line& l, const Target& t, std::string& name) {
+  const std::optional<std::string> filled = Text(l, t.object);
+  if (!filled) return nullptr;
+  name = *filled;
+  GameObject* o = FindObject(name);
+  if (!o) Fail(l, fmt::format("no object {}", name));
+  return o;
+}
+
+Component* Runner::TargetComponent(const Line& l, const Target& t) {
+  std::string name;
+  GameObject* o = TargetObject(l, t, name);
+  if (!o) return nullptr;
+  Component* c = FindComponentOn(*o, *t.type);
+  if (!c) Fail(l, fmt::format("no object {} with {}", name, t.type->name));
+  return c;
+}
+
 std::optional<Value> Runner::Read(const Line& l, const Target& t) {
   switch (t.kind) {
     case Kind::Clock: return Value{float(world().time().time)};
@@ -247,18 +265,8 @@ std::optional<Value> Runner::Read(const Line& l, const Target& t) {
       return std::nullopt;
     }
     case Kind::Component: {
-      const std::optional<std::string> name = Text(l, t.object);
-      if (!name) return std::nullopt;
-      GameObject* o = FindObject(*name);
-      if (!o) {
-        Fail(l, fmt::format("no object {}", *name));
-        return std::nullopt;
-      }
-      Component* c = FindComponentOn(*o, *t.type);
-      if (!c) {
-        Fail(l, fmt::format("no object {} with {}", *name, t.type->name));
-        return std::nullopt;
-      }
+      Component* c = TargetComponent(l, t);
+      if (!c) return std::nullopt;
       Value v;
       if (GetField(*c, t.field, v) != FieldStatus::Ok) Error(l, fmt::format("{} has no field {}", c->Type().name, t.field));
       return v;
@@ -287,13 +295,9 @@ void Runner::Write(const Line& l, const Target& t, const Value& v) {
       Content::Current()->SpawnCounts()[t.key] = std::holds_alternative<int>(v) ? std::get<int>(v) : 0;
       return;
     case Kind::Object: {
-      const std::optional<std::string> name = Text(l, t.object);
-      if (!name) return;
-      GameObject* o = FindObject(*name);
-      if (!o) {
-        Fail(l, fmt::format("no object {}", *name));
-        return;
-      }
+      std::string name;
+      GameObject* o = TargetObject(l, t, name);
+      if (!o) return;
       if (t.property == "active" && std::holds_alternative<bool>(v)) {
         o->SetActive(std::get<bool>(v));
         return;
@@ -309,18 +313,8 @@ void Runner::Write(const Line& l, const Target& t, const Value& v) {
       return;
     }
     case Kind::Component: {
-      const std::optional<std::string> name = Text(l, t.object);
-      if (!name) return;
-      GameObject* o = FindObject(*name);
-      if (!o) {
-        Fail(l, fmt::format("no object {}", *name));
-        return;
-      }
-      Component* c = FindComponentOn(*o, *t.type);
-      if (!c) {
-        Fail(l, fmt::format("no object {} with {}", *name, t.type->name));
-        return;
-      }
+      Component* c = TargetComponent(l, t);
+      if (!c) return;
       typeError(SetField(*c, t.field, v));
       return;
     }

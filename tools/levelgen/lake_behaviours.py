@@ -37,7 +37,7 @@ GAME2_BEHAVIOURS = {
 # touch, so the player neither walks nor looks; a tap on it skips the fly-over.
 GAME2_UI = [
     Node("HUD", prefab="UI/HUD"),
-    ui("PanelBlock", [FILL, {"type": "Image", "color": [0, 0, 0, 0.01]},
+    ui("PanelBlock", [FILL, {"type": "Image", "color": [0, 0, 0, 0]},
                       {"type": "Button", "onClick": ["PromoCamera:PromoGame2.Skip"]}], [
         ui("SkipHint", [rect([1, 0], [1, 0], [220, 110], [1, 0], [-40, 140]),  # below the banner strip
                         {"type": "Text", "text": ">>", "fontSize": 72, "bold": True, "alignment": "right",

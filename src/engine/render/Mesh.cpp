@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <iterator>
+#include <utility>
 #include <map>
 #include <tuple>
 
@@ -16,17 +18,38 @@ struct Entry {
   // Builds the mesh split into cells, for the flat primitives; split copies are kept.
   MeshData (*split)(glm::ivec3 cells) = nullptr;
   std::map<Cells, MeshData> splits;
+  // A round primitive's coarser levels of detail (level 1 first) and the largest radius in
+  // pixels each is drawn at.
+  std::vector<MeshData> details;
+  std::vector<float> detailMaxPixels;
 };
+
+// Half a pixel: a coarser outline is then within the rounding of the full one's edge.
+constexpr float kDetailTolerancePixels = 0.5f;
+
+template <typename Make>
+void AddDetails(Entry& e, bool hasRings, Make make) {
+  e.data = make(kRoundDetails[0]);
+  for (size_t level = 1; level < std::size(kRoundDetails); ++level) {
+    const RoundDetail& d = kRoundDetails[level];
+    e.details.push_back(make(d));
+    e.detailMaxPixels.push_back(kDetailTolerancePixels / RoundOutlineError(hasRings ? d.rings : 0, d.segments));
+  }
+}
 
 std::map<std::string, Entry, std::less<>>& Table() {
   static std::map<std::string, Entry, std::less<>> table = [] {
     std::map<std::string, Entry, std::less<>> t;
-    t["cube"] = {MakeCube(), 1, [](glm::ivec3 c) { return MakeCube(c); }, {}};
-    t["sphere"].data = MakeSphere();
-    t["capsule"].data = MakeCapsule();
-    t["cylinder"].data = MakeCylinder();
-    t["plane"] = {MakePlane(), 1, [](glm::ivec3 c) { return MakePlane({c.x, c.z}); }, {}};
-    t["quad"] = {MakeQuad(), 1, [](glm::ivec3 c) { return MakeQuad({c.x, c.y}); }, {}};
+    auto flat = [&](const char* name, MeshData data, MeshData (*split)(glm::ivec3)) {
+      t[name].data = std::move(data);
+      t[name].split = split;
+    };
+    flat("cube", MakeCube(), [](glm::ivec3 c) { return MakeCube(c); });
+    AddDetails(t["sphere"], true, [](RoundDetail d) { return MakeSphere(d.rings, d.segments); });
+    AddDetails(t["capsule"], true, [](RoundDetail d) { return MakeCapsule(d.rings, d.segments); });
+    AddDetails(t["cylinder"], false, [](RoundDetail d) { return MakeCylinder(d.segments); });
+    flat("plane", MakePlane(), [](glm::ivec3 c) { return MakePlane({c.x, c.z}); });
+    flat("quad", MakeQuad(), [](glm::ivec3 c) { return MakeQuad({c.x, c.y}); });
     return t;
   }();
   return table;
@@ -82,12 +105,33 @@ bool Meshes::CanSplit(std::string_view name) {
   return it != t.end() && it->second.split;
 }
 
+int Meshes::DetailFor(std::string_view name, float radiusPixels) {
+  auto& t = Table();
+  auto it = t.find(name);
+  if (it == t.end()) return 0;
+  const std::vector<float>& maxPixels = it->second.detailMaxPixels;
+  size_t level = 0;
+  while (level < maxPixels.size() && radiusPixels <= maxPixels[level]) ++level;
+  return int(level);
+}
+
+const MeshData* Meshes::FindDetail(std::string_view name, int level) {
+  auto& t = Table();
+  auto it = t.find(name);
+  if (it == t.end()) return nullptr;
+  const Entry& e = it->second;
+  if (level <= 0 || size_t(level) > e.details.size()) return &e.data;
+  return &e.details[size_t(level) - 1];
+}
+
 void Meshes::Register(const std::string& name, MeshData data) {
   data.ComputeBounds();
   auto& e = Table()[name];
   e.data = std::move(data);
   e.split = nullptr;
   e.splits.clear();
+  e.details.clear();
+  e.detailMaxPixels.clear();
   ++e.version;
 }
 

@@ -43,6 +43,12 @@ class Meshes {
   // there is no mesh of that name.
   static const MeshData* FindSplit(std::string_view name, glm::ivec3 cells);
   static bool CanSplit(std::string_view name);
+  // The round primitives (sphere, capsule, cylinder) also come with fewer rings and segments
+  // (Primitives.h): DetailFor gives the coarsest level whose outline stays within half a pixel
+  // of the full mesh's for a body whose radius covers `radiusPixels` on the screen (0, the full
+  // mesh, for any other mesh), and FindDetail that level's mesh.
+  static int DetailFor(std::string_view name, float radiusPixels);
+  static const MeshData* FindDetail(std::string_view name, int level);
   static constexpr int kMaxSplitCells = 16;
   // Adds or replaces a mesh; replacing bumps its version so the renderer uploads it again.
   static void Register(const std::string& name, MeshData data);

@@ -2,6 +2,9 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace mv {
 namespace {
 
@@ -53,11 +56,13 @@ MeshData RoundBody(const std::vector<Ring>& rings, int segments) {
     }
   }
   const auto row = uint32_t(segments + 1);
+  // At a pole a ring is one point: the half of each quad lying on it has no area and is left out.
+  auto pole = [&](size_t i) { return std::sin(rings[i].theta) < 1e-6f; };
   for (uint32_t i = 0; i + 1 < rings.size(); ++i) {
     for (uint32_t j = 0; j < uint32_t(segments); ++j) {
       const uint32_t a = i * row + j, b = (i + 1) * row + j, c = b + 1, d = a + 1;
-      Tri(m, a, d, c);
-      Tri(m, a, c, b);
+      if (!pole(i)) Tri(m, a, d, c);
+      if (!pole(i + 1)) Tri(m, a, c, b);
     }
   }
   m.ComputeBounds();
@@ -77,6 +82,14 @@ MeshData MakeCube(glm::ivec3 cells) {
   }
   m.ComputeBounds();
   return m;
+}
+
+float RoundOutlineError(int rings, int segments) {
+  // Every vertex lies on the true surface; the deepest point of a facet is near its middle,
+  // half a ring step and half a segment step from its corners (a polygon of n sides is
+  // 1 - cos(pi / n) inside its circle at the middle of a side).
+  const float alongRings = rings > 0 ? std::cos(glm::pi<float>() / float(2 * rings)) : 1.0f;
+  return 1.0f - alongRings * std::cos(glm::pi<float>() / float(segments));
 }
 
 MeshData MakeSphere(int rings, int segments) {

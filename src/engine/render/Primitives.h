@@ -24,4 +24,15 @@ MeshData MakeQuad(glm::ivec2 cells = glm::ivec2(1));   // cells along x, y
 // carried by rings of vertices so that drawing it needs no arithmetic per pixel.
 MeshData MakeBlob(int segments = 16);
 
+// How far inside its true surface (and so its outline) a round body of `rings` and `segments`
+// lies at worst, in radii (rings 0 for the cylinder, whose caps are flat).
+float RoundOutlineError(int rings, int segments);
+
+// The round bodies' levels of detail: level 0 is the full mesh, each next one has fewer rings
+// and segments, for a body that covers only a few pixels (see Meshes::FindDetail).
+struct RoundDetail {
+  int rings, segments;
+};
+inline constexpr RoundDetail kRoundDetails[] = {{12, 18}, {8, 12}, {6, 8}, {4, 6}};
+
 }  // namespace mv

@@ -73,8 +73,10 @@ struct TextVertex {
 struct MeshKey {
   std::string name;
   glm::ivec3 cells{1};
+  int detail = 0;  // a round primitive's level of detail (Meshes::FindDetail)
   bool operator<(const MeshKey& o) const {
-    return std::tie(name, cells.x, cells.y, cells.z) < std::tie(o.name, o.cells.x, o.cells.y, o.cells.z);
+    return std::tie(name, cells.x, cells.y, cells.z, detail) <
+           std::tie(o.name, o.cells.x, o.cells.y, o.cells.z, o.detail);
   }
 };
 
@@ -235,10 +237,15 @@ class GlRenderer final : public Renderer {
     const MeshData* data;
     Instance instance;
     float distance;
+    int detail = 0;
   };
-  void AddCandidate(const MeshRenderer* r, const MeshData* data, const Instance& instance, float distance) {
-    candidates_.push_back({r, data, instance, distance});
+  void AddCandidate(const MeshRenderer* r, const MeshData* data, const Instance& instance, float distance,
+                    int detail = 0) {
+    candidates_.push_back({r, data, instance, distance, detail});
   }
+  // The level of detail a round primitive is drawn with, from the radius its outline covers on
+  // the screen at the nearest point of its bounding sphere.
+  int DetailFor(const MeshRenderer& r, const glm::mat4& model, const glm::vec3& centre, float radius) const;
   void CollectLights(const glm::vec3& eye);
   void AddTextMesh(const TextMesh& text);
   void SetSceneUniforms(const gl::Shader& s, const glm::mat4& viewProjection, const glm::vec3& eye);
@@ -278,6 +285,8 @@ class GlRenderer final : public Renderer {
     const Camera* camera = nullptr;
     glm::mat4 viewProjection{1.0f};
     glm::vec3 eye{0.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
+    float pixelsPerUnit = 1.0f;  // on the screen, of a length at depth 1 across the view
     gl::UiPass::Bands covered;  // rows the interface hides under opaque bars
   };
   View view_;
@@ -370,7 +379,8 @@ gl::Shader& GlRenderer::MeshProgram(int lights, bool textured) {
 }
 
 GpuMesh* GlRenderer::MeshFor(const MeshKey& key) {
-  const MeshData* data = Meshes::FindSplit(key.name, key.cells);
+  const MeshData* data =
+      key.detail > 0 ? Meshes::FindDetail(key.name, key.detail) : Meshes::FindSplit(key.name, key.cells);
   if (!data || data->indices.empty()) return nullptr;
   GpuMesh& m = meshes_[key];
   const uint32_t version = Meshes::Version(key.name);
@@ -438,7 +448,7 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
         if (IsOccluder(*r, *data, model)) occlusion_.AddOccluder(model, data->boundsMin, data->boundsMax);
         AddCandidate(r, data,
                      MakeInstance(model, r->color, {r->emission, r->textureScale.x, r->textureScale.y, 0.0f}),
-                     glm::distance(centre, eye) + radius);
+                     glm::distance(centre, eye) + radius, DetailFor(*r, model, centre, radius));
       } else if (auto* l = dynamic_cast<Light*>(comp)) {
         lights_.push_back(l);
       } else if (auto* b = dynamic_cast<BlobShadow*>(comp)) {
@@ -473,7 +483,7 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
     const MeshRenderer& r = *c.renderer;
     const bool opaque = r.color.a >= 0.999f;
     auto& target = opaque ? opaque_ : transparent_;
-    const MeshKey mesh{r.mesh, LightCellsFor(r.mesh, *c.data, c.instance.model)};
+    const MeshKey mesh{r.mesh, LightCellsFor(r.mesh, *c.data, c.instance.model), c.detail};
     const uint32_t parts = cullHidden_ && opaque ? VisibleParts(mesh, *c.data, c.instance.model, frustum) : kWhole;
     if (parts != kWhole && runs_[parts].count == 0) {
       ++prepared_stats_.culled;
@@ -485,6 +495,24 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
     batch.parts.push_back(parts);
   }
   CollectLights(eye);
+}
+
+int GlRenderer::DetailFor(const MeshRenderer& r, const glm::mat4& model, const glm::vec3& centre,
+                          float radius) const {
+  // The round primitives are round in their local x and z, and the sphere and capsule in y
+  // too, with radius 0.5; the largest of those scales bounds the outline's radius.
+  const bool cylinder = r.mesh == "cylinder";
+  if (!cylinder && r.mesh != "sphere" && r.mesh != "capsule") return 0;
+  const float sx = glm::length(glm::vec3(model[0])), sy = glm::length(glm::vec3(model[1])),
+              sz = glm::length(glm::vec3(model[2]));
+  const float outline = 0.5f * std::max({sx, sz, cylinder ? 0.0f : sy});
+  const glm::vec3 toCentre = centre - view_.eye;
+  const float depth = glm::dot(toCentre, view_.forward) - radius;
+  if (depth <= 0.01f) return 0;
+  // Away from the middle of the view a body is drawn longer across the line to the middle, by
+  // up to the distance over the depth.
+  const float stretch = (glm::length(toCentre) + radius) / depth;
+  return Meshes::DetailFor(r.mesh, outline * view_.pixelsPerUnit * stretch / depth);
 }
 
 const std::vector<GlRenderer::Chunk>& GlRenderer::ChunksOf(const MeshKey& key, const MeshData& data) {
@@ -687,8 +715,11 @@ void GlRenderer::Prepare(const World& world, glm::ivec2 size) {
   if (!v.camera) return;
   if (v.scaled == size) v.covered = ui_.OpaqueBands(world, size);
   const float aspect = float(v.scaled.x) / float(std::max(v.scaled.y, 1));
-  v.viewProjection = v.camera->ProjectionMatrix(aspect) * v.camera->ViewMatrix();
+  const glm::mat4 projection = v.camera->ProjectionMatrix(aspect);
+  v.viewProjection = projection * v.camera->ViewMatrix();
   v.eye = v.camera->transform().position();
+  v.forward = v.camera->transform().forward();
+  v.pixelsPerUnit = projection[1][1] * float(v.scaled.y) * 0.5f;
   Collect(world, Frustum(v.viewProjection), v.viewProjection, v.eye, aspect);
 }
 

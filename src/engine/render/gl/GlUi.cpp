@@ -48,9 +48,13 @@ void UiPass::Draw(const World& world, glm::ivec2 size, Textures& textures, Rende
   glUniform1i(shader_.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
+  FindBars(world, size, bars_);
+  screen_ = size;
+  order_ = 0;
   for (GameObject* root : world.Roots())
     if (root->GetComponent<Canvas>() && root->activeInHierarchy())
       Element(*root, glm::vec2(0.0f), textures);
+  rows_ = {0.0f, float(size.y)};
   if (!overlay.empty()) Overlay(overlay, textures);
   Flush();
   layouts_.EndFrame();
@@ -61,30 +65,70 @@ void UiPass::Draw(const World& world, glm::ivec2 size, Textures& textures, Rende
 
 namespace {
 
-void AddOpaqueBands(const GameObject& o, glm::ivec2 size, UiPass::Bands& bands) {
+// Numbers the active elements in drawing order, as UiPass::Element walks them.
+template <typename Visit>
+void WalkInOrder(const GameObject& o, int& order, Visit& visit) {
   if (!o.activeInHierarchy()) return;
-  for (auto& c : o.components()) {
-    const auto* image = dynamic_cast<const Image*>(c.get());
-    // Alpha 1 over the white texture blends to exactly the element's colour.
-    if (!image || !c->enabled() || !image->sprite.empty() || image->color.a < 1.0f) continue;
-    const Rect r = ScreenRect(o);
-    if (r.min.x > 0.0f || r.max().x < float(size.x)) continue;
-    // A quad covers the pixels whose centres it covers; whole rows only, rounded inwards.
-    if (r.min.y <= 0.0f) bands.top = std::max(bands.top, std::min(size.y, int(std::floor(r.max().y))));
-    if (r.max().y >= float(size.y))
-      bands.bottom = std::max(bands.bottom, std::min(size.y, size.y - int(std::ceil(r.min.y))));
-  }
+  visit(o, order++);
   for (size_t i = 0; i < o.transform().childCount(); ++i)
-    AddOpaqueBands(o.transform().GetChild(i)->gameObject(), size, bands);
+    WalkInOrder(o.transform().GetChild(i)->gameObject(), order, visit);
 }
 
 }  // namespace
 
-UiPass::Bands UiPass::OpaqueBands(const World& world, glm::ivec2 size) {
-  Bands bands;
+void UiPass::FindBars(const World& world, glm::ivec2 size, std::vector<Bar>& bars) {
+  bars.clear();
+  auto visit = [&](const GameObject& o, int order) {
+    for (auto& c : o.components()) {
+      const auto* image = dynamic_cast<const Image*>(c.get());
+      // Alpha 1 over the white texture blends to exactly the element's colour.
+      if (!image || !c->enabled() || !image->sprite.empty() || image->color.a < 1.0f) continue;
+      const Rect r = ScreenRect(o);
+      if (r.min.x > 0.0f || r.max().x < float(size.x)) continue;
+      // A quad covers the pixels whose centres it covers; whole rows only, rounded inwards.
+      Bar bar{order};
+      if (r.min.y <= 0.0f) bar.top = std::min(size.y, int(std::floor(r.max().y)));
+      if (r.max().y >= float(size.y)) bar.bottom = std::min(size.y, size.y - int(std::ceil(r.min.y)));
+      if (bar.top > 0 || bar.bottom > 0) bars.push_back(bar);
+    }
+  };
+  int order = 0;
   for (GameObject* root : world.Roots())
-    if (root->GetComponent<Canvas>() && root->activeInHierarchy()) AddOpaqueBands(*root, size, bands);
+    if (root->GetComponent<Canvas>() && root->activeInHierarchy()) WalkInOrder(*root, order, visit);
+}
+
+UiPass::Bands UiPass::OpaqueBands(const World& world, glm::ivec2 size) {
+  std::vector<Bar> bars;
+  FindBars(world, size, bars);
+  Bands bands;
+  for (const Bar& b : bars) {
+    bands.top = std::max(bands.top, b.top);
+    bands.bottom = std::max(bands.bottom, b.bottom);
+  }
   return bands;
+}
+
+glm::vec2 UiPass::RowsFor(const std::vector<Bar>& bars, int order, int height) {
+  int top = 0, bottom = 0;
+  for (const Bar& b : bars) {
+    if (b.order <= order) continue;  // drawn before it (or it is the bar itself)
+    top = std::max(top, b.top);
+    bottom = std::max(bottom, b.bottom);
+  }
+  return {float(top), float(height - bottom)};
+}
+
+bool UiPass::ClipToRows(glm::vec2& min, glm::vec2& max, glm::vec2& uvMin, glm::vec2& uvMax, glm::vec2 rows) {
+  if (min.y >= rows.x && max.y <= rows.y) return true;
+  const float y0 = std::max(min.y, rows.x), y1 = std::min(max.y, rows.y);
+  if (y0 >= y1) return false;
+  const auto v = [&](float y) { return uvMin.y + (uvMax.y - uvMin.y) * (y - min.y) / (max.y - min.y); };
+  const float v0 = v(y0), v1 = v(y1);
+  uvMin.y = v0;
+  uvMax.y = v1;
+  min.y = y0;
+  max.y = y1;
+  return true;
 }
 
 void UiPass::Overlay(const std::string& text, Textures& textures) {
@@ -101,6 +145,7 @@ void UiPass::Overlay(const std::string& text, Textures& textures) {
 
 void UiPass::Element(GameObject& o, glm::vec2 knobShift, Textures& textures) {
   if (!o.activeInHierarchy()) return;
+  rows_ = RowsFor(bars_, order_++, screen_.y);
   Rect r = ScreenRect(o);
   r.min += knobShift;
   for (auto& c : o.components()) {
@@ -138,7 +183,8 @@ void UiPass::Element(GameObject& o, glm::vec2 knobShift, Textures& textures) {
 
 void UiPass::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
                   GLuint texture) {
-  if (color.a <= 0.0f) return;
+  // Rows a later opaque bar paints over are cut off, the texture with them.
+  if (color.a <= 0.0f || !ClipToRows(min, max, uvMin, uvMax, rows_)) return;
   if (!vertices_.empty() && texture != batchTexture_) Flush();
   batchTexture_ = texture;
   const UiVertex a{min, uvMin, color}, b{{max.x, min.y}, {uvMax.x, uvMin.y}, color},

@@ -33,6 +33,18 @@ class UiPass {
   };
   static Bands OpaqueBands(const World& world, glm::ivec2 size);
 
+  // Such a bar and its place in the drawing order: whatever the interface draws before it in
+  // its rows is painted over, so it is left out.
+  struct Bar {
+    int order;  // of its element, counting the active elements in the order they are drawn
+    int top = 0, bottom = 0;
+  };
+  static void FindBars(const World& world, glm::ivec2 size, std::vector<Bar>& bars);
+  // The rows [x, y) of a screen `height` rows high that the element drawn `order`-th shows in.
+  static glm::vec2 RowsFor(const std::vector<Bar>& bars, int order, int height);
+  // Cuts a quad and its texture to `rows`; false when nothing of it is left.
+  static bool ClipToRows(glm::vec2& min, glm::vec2& max, glm::vec2& uvMin, glm::vec2& uvMax, glm::vec2 rows);
+
  private:
   struct UiVertex {
     glm::vec2 position;
@@ -51,6 +63,10 @@ class UiPass {
   Shader shader_;
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<UiVertex> vertices_;
+  std::vector<Bar> bars_;
+  glm::ivec2 screen_{0, 0};
+  int order_ = 0;  // elements drawn so far this frame
+  glm::vec2 rows_{0.0f, 0.0f};  // the rows the element being drawn shows in
   GLuint batchTexture_ = 0;
   RenderStats* stats_ = nullptr;
   TextLayoutCache layouts_;

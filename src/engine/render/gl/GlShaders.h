@@ -183,4 +183,16 @@ void main() {
 }
 )";
 
+// Plain-colour quads (panels, bars, buttons: the white texture) go to this second program: the
+// same colours without a texture sample per pixel, which on a software rasteriser made full-screen
+// menu backdrops cost as much as the 3D view behind them.
+inline constexpr const char* kUiPlainFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
+}
+)";
+
 }  // namespace mv::gl::shaders

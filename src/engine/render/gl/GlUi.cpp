@@ -22,6 +22,7 @@ UiPass::~UiPass() {
 
 void UiPass::Init() {
   shader_.Build(shaders::kUiVertex, shaders::kUiFragment);
+  plain_.Build(shaders::kUiVertex, shaders::kUiPlainFragment);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -43,9 +44,12 @@ void UiPass::Draw(const World& world, glm::ivec2 size, Textures& textures, Rende
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(plain_.id());
+  glUniform2f(plain_.Uniform("uScreen"), float(size.x), float(size.y));
   glUseProgram(shader_.id());
   glUniform2f(shader_.Uniform("uScreen"), float(size.x), float(size.y));
   glUniform1i(shader_.Uniform("uTexture"), 0);
+  white_ = textures.White();
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   FindBars(world, size, bars_);
@@ -223,6 +227,7 @@ void UiPass::Sprite(glm::vec2 min, glm::vec2 max, glm::vec4 color, GLuint textur
 
 void UiPass::Flush() {
   if (vertices_.empty()) return;
+  glUseProgram(batchTexture_ == white_ ? plain_.id() : shader_.id());
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(UiVertex)), vertices_.data(),

@@ -60,7 +60,8 @@ class UiPass {
   void Sprite(glm::vec2 min, glm::vec2 max, glm::vec4 color, GLuint texture, const ClearCells* cells);
   void Flush();
 
-  Shader shader_;
+  Shader shader_, plain_;
+  GLuint white_ = 0;
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<UiVertex> vertices_;
   std::vector<Bar> bars_;

@@ -39,7 +39,7 @@ GAME2_UI = [
     Node("HUD", prefab="UI/HUD"),
     ui("PanelBlock", [FILL, {"type": "Image", "color": [0, 0, 0, 0]},
                       {"type": "Button", "onClick": ["PromoCamera:PromoGame2.Skip"]}], [
-        ui("SkipHint", [rect([1, 0], [1, 0], [220, 110], [1, 0], [-40, 140]),  # below the banner strip
+        ui("SkipHint", [rect([1, 0], [1, 0], [220, 110], [1, 0], [-40, 300]),  # below the settings button
                         {"type": "Text", "text": ">>", "fontSize": 72, "bold": True, "alignment": "right",
                          "color": [0.93, 0.89, 0.8, 0.55]}])]),
 ]

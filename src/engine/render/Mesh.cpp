@@ -1,9 +1,9 @@
 #include "engine/render/Mesh.h"
 
 #include <iterator>
-#include <utility>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/Primitives.h"
 

@@ -42,7 +42,7 @@ gl::UiPass::Bands BandsOf(const Bar& bar) {
   image->sprite = bar.sprite;
   world.Introduce({canvas});
   o->SetActive(bar.active);
-  return gl::UiPass::OpaqueBands(world, {1280, 720});
+  return gl::UiPass().OpaqueBands(world, {1280, 720});
 }
 
 TEST(OpaqueBandsTest, OnlyOpaquePlainBarsAcrossTheWholeWidthAtAnEdgeCount) {
@@ -98,7 +98,7 @@ TEST(OpaqueBandsTest, OnlyWhatABarDrawnLaterCoversIsLeftOut) {
   const glm::vec2 expected[] = {{72, 576}, {72, 576}, {0, 576}, {0, 576}, {0, 720}, {0, 720}};
   for (int order = 0; order < 6; ++order)
     EXPECT_EQ(gl::UiPass::RowsFor(bars, order, 720), expected[order]) << "element " << order;
-  EXPECT_EQ(gl::UiPass::OpaqueBands(world, {1280, 720}).top, 72);
+  EXPECT_EQ(gl::UiPass().OpaqueBands(world, {1280, 720}).top, 72);
 
   struct Clip {
     const char* what;

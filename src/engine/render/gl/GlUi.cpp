@@ -102,10 +102,9 @@ void UiPass::FindBars(const World& world, glm::ivec2 size, std::vector<Bar>& bar
 }
 
 UiPass::Bands UiPass::OpaqueBands(const World& world, glm::ivec2 size) {
-  std::vector<Bar> bars;
-  FindBars(world, size, bars);
+  FindBars(world, size, bars_);  // the scratch of Draw, which finds them again
   Bands bands;
-  for (const Bar& b : bars) {
+  for (const Bar& b : bars_) {
     bands.top = std::max(bands.top, b.top);
     bands.bottom = std::max(bands.bottom, b.bottom);
   }

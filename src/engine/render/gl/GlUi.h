@@ -31,7 +31,7 @@ class UiPass {
   struct Bands {
     int top = 0, bottom = 0;
   };
-  static Bands OpaqueBands(const World& world, glm::ivec2 size);
+  Bands OpaqueBands(const World& world, glm::ivec2 size);
 
   // Such a bar and its place in the drawing order: whatever the interface draws before it in
   // its rows is painted over, so it is left out.

@@ -21,6 +21,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
+#include "engine/render/FogCut.h"
 #include "engine/render/LightGrid.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -237,12 +238,16 @@ class GlRenderer final : public Renderer {
     const MeshData* data;
     Instance instance;
     float distance;
+    glm::vec3 centre;  // of the bounding sphere, in the world
+    float radius;
     int detail = 0;
   };
   void AddCandidate(const MeshRenderer* r, const MeshData* data, const Instance& instance, float distance,
-                    int detail = 0) {
-    candidates_.push_back({r, data, instance, distance, detail});
+                    const glm::vec3& centre, float radius, int detail = 0) {
+    candidates_.push_back({r, data, instance, distance, centre, radius, detail});
   }
+  // How far off a candidate lies wholly in the fog (FogCut.h), from the brightest light it can take.
+  float FogHidesBeyond(const Candidate& c) const;
   // The level of detail a round primitive is drawn with, from the radius its outline covers on
   // the screen at the nearest point of its bounding sphere.
   int DetailFor(const MeshRenderer& r, const glm::mat4& model, const glm::vec3& centre, float radius) const;
@@ -256,7 +261,8 @@ class GlRenderer final : public Renderer {
   void InstanceAttributes(size_t first);
   // The visible runs of a large split instance's chunks, appended to runs_; kWhole when every
   // chunk may show.
-  uint32_t VisibleParts(const MeshKey& key, const MeshData& data, const glm::mat4& model, const Frustum& frustum);
+  uint32_t VisibleParts(const MeshKey& key, const MeshData& data, const glm::mat4& model, const Frustum& frustum,
+                        float fogHidesBeyond);
   struct Chunk {
     glm::vec3 min, max;  // bounds of the chunk's triangles, in the mesh's space
   };
@@ -442,13 +448,13 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
             AddCandidate(nullptr, nullptr,
                          MakeInstance(glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(reach.x, 1.0f, reach.y)),
                                       {0, 0, 0, 0.55f}, {0, 1, 1, 0}),
-                         0.0f);
+                         0.0f, at, glm::length(reach));
         }
         if (!frustum.Sees(centre, radius)) continue;
         if (IsOccluder(*r, *data, model)) occlusion_.AddOccluder(model, data->boundsMin, data->boundsMax);
         AddCandidate(r, data,
                      MakeInstance(model, r->color, {r->emission, r->textureScale.x, r->textureScale.y, 0.0f}),
-                     glm::distance(centre, eye) + radius, DetailFor(*r, model, centre, radius));
+                     glm::distance(centre, eye) + radius, centre, radius, DetailFor(*r, model, centre, radius));
       } else if (auto* l = dynamic_cast<Light*>(comp)) {
         lights_.push_back(l);
       } else if (auto* b = dynamic_cast<BlobShadow*>(comp)) {
@@ -457,7 +463,7 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
           AddCandidate(nullptr, nullptr,
                        MakeInstance(glm::scale(glm::translate(glm::mat4(1.0f), p), glm::vec3(b->radius)),
                                     {0, 0, 0, b->strength}, {0, 1, 1, 0}),
-                       0.0f);
+                       0.0f, p, b->radius);
       } else if (auto* t = dynamic_cast<TextMesh*>(comp)) {
         AddTextMesh(*t);
       } else if (!settings_) {
@@ -466,9 +472,17 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
     }
   });
   occlusion_.Finish();
+  CollectLights(eye);
   // In the order they were found, so batches and their instances keep the order they always had.
   const glm::vec3 blobMin(-1.0f, 0.0f, -1.0f), blobMax(1.0f, 0.0f, 1.0f);
   for (const Candidate& c : candidates_) {
+    // Blob shadows are left as they are: they darken what lies under them without fog.
+    const float fogHides =
+        cullHidden_ && c.renderer ? FogHidesBeyond(c) : std::numeric_limits<float>::infinity();
+    if (glm::distance(c.centre, eye) - c.radius > fogHides) {
+      ++prepared_stats_.culled;
+      continue;
+    }
     if (!c.renderer) {
       if (!cullHidden_ || occlusion_.Visible(c.instance.model, blobMin, blobMax))
         blobs_.push_back(c.instance);
@@ -484,7 +498,8 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
     const bool opaque = r.color.a >= 0.999f;
     auto& target = opaque ? opaque_ : transparent_;
     const MeshKey mesh{r.mesh, LightCellsFor(r.mesh, *c.data, c.instance.model), c.detail};
-    const uint32_t parts = cullHidden_ && opaque ? VisibleParts(mesh, *c.data, c.instance.model, frustum) : kWhole;
+    const uint32_t parts =
+        cullHidden_ && opaque ? VisibleParts(mesh, *c.data, c.instance.model, frustum, fogHides) : kWhole;
     if (parts != kWhole && runs_[parts].count == 0) {
       ++prepared_stats_.culled;
       continue;
@@ -494,7 +509,27 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
     batch.distances.push_back(c.distance);
     batch.parts.push_back(parts);
   }
-  CollectLights(eye);
+}
+
+float GlRenderer::FogHidesBeyond(const Candidate& c) const {
+  const RenderSettings defaults;
+  const RenderSettings& rs = settings_ ? *settings_ : defaults;
+  // The vignette darkens the fog on surfaces but not the background behind them, so a surface
+  // in the fog still shows at the edges of a vignetted view.
+  if (rs.vignette > 0.0f) return std::numeric_limits<float>::infinity();
+  auto brightest = [](const glm::vec3& v) { return std::max({v.r, v.g, v.b}); };
+  const float fog = brightest(glm::vec3(rs.fogColor));
+  // Cheap first: the nearest any surface may be hidden, for one as dark as the fog.
+  const float darkest = mv::FogHidesBeyond(rs.fogDensity, fog);
+  if (glm::distance(c.centre, view_.eye) - c.radius <= darkest) return darkest;
+  // The light a vertex takes at most (the mesh shader's terms at their largest): the ambient,
+  // the moon, its emission and every lamp of the frame whose range reaches its bounds.
+  const FrameLights& f = frameLights_;
+  float light = brightest(glm::vec3(rs.ambientColor)) + brightest(f.moonColor) + c.instance.params.x;
+  for (int i = 0; i < f.count; ++i)
+    if (glm::distance(glm::vec3(f.position[i]), c.centre) < f.position[i].w + c.radius)
+      light += brightest(glm::vec3(f.color[i]));
+  return mv::FogHidesBeyond(rs.fogDensity, std::max(fog, brightest(glm::vec3(c.instance.color)) * light));
 }
 
 int GlRenderer::DetailFor(const MeshRenderer& r, const glm::mat4& model, const glm::vec3& centre,
@@ -532,7 +567,7 @@ const std::vector<GlRenderer::Chunk>& GlRenderer::ChunksOf(const MeshKey& key, c
 }
 
 uint32_t GlRenderer::VisibleParts(const MeshKey& key, const MeshData& whole, const glm::mat4& model,
-                                  const Frustum& frustum) {
+                                  const Frustum& frustum, float fogHidesBeyond) {
   if (key.cells == glm::ivec3(1) || whole.indices.size() / 3 * size_t(key.cells.x * key.cells.y * key.cells.z) <
                                         kPartsMinTriangles)
     return kWhole;
@@ -544,7 +579,9 @@ uint32_t GlRenderer::VisibleParts(const MeshKey& key, const MeshData& whole, con
   auto seen = [&](uint32_t i) {
     const Chunk& c = chunks[i];
     const glm::vec3 centre = glm::vec3(model * glm::vec4((c.min + c.max) * 0.5f, 1.0f));
-    return frustum.Sees(centre, glm::length(c.max - c.min) * 0.5f * scale) && occlusion_.Visible(model, c.min, c.max);
+    const float radius = glm::length(c.max - c.min) * 0.5f * scale;
+    return frustum.Sees(centre, radius) && glm::distance(centre, view_.eye) - radius <= fogHidesBeyond &&
+           occlusion_.Visible(model, c.min, c.max);
   };
   return AppendVisibleRuns(uint32_t(data->indices.size() / 3), uint32_t(kChunkTriangles), seen, runs_) ? start : kWhole;
 }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -96,10 +97,13 @@ struct Batch {
   std::vector<float> distances;  // sort keys, one per instance
   // Per instance: kWhole, or the first of its runs of chunks (Runs) when only parts of it show.
   std::vector<uint32_t> parts;
+  // The frame's lamps (bits in FrameLights' order) whose range reaches one of its instances.
+  uint32_t lights = 0;
   void Clear() {
     instances.clear();
     distances.clear();
     parts.clear();
+    lights = 0;
   }
 };
 
@@ -247,13 +251,17 @@ class GlRenderer final : public Renderer {
     candidates_.push_back({r, data, instance, distance, centre, radius, detail});
   }
   // How far off a candidate lies wholly in the fog (FogCut.h), from the brightest light it can take.
-  float FogHidesBeyond(const Candidate& c) const;
+  float FogHidesBeyond(const Candidate& c, uint32_t lights) const;
+  // The frame's lamps whose range reaches a bounding sphere, as bits in FrameLights' order.
+  uint32_t LightsReaching(const glm::vec3& centre, float radius) const;
   // The level of detail a round primitive is drawn with, from the radius its outline covers on
   // the screen at the nearest point of its bounding sphere.
   int DetailFor(const MeshRenderer& r, const glm::mat4& model, const glm::vec3& centre, float radius) const;
   void CollectLights(const glm::vec3& eye);
   void AddTextMesh(const TextMesh& text);
-  void SetSceneUniforms(const gl::Shader& s, const glm::mat4& viewProjection, const glm::vec3& eye);
+  // `lights`: the frame's lamps the program adds, in their order (its LIGHTS is their count).
+  void SetSceneUniforms(const gl::Shader& s, const glm::mat4& viewProjection, const glm::vec3& eye,
+                        uint32_t lights = 0);
   void DrawBatches(Batches& batches, bool frontToBack, const glm::mat4& viewProjection, const glm::vec3& eye);
   void DrawInstances(GpuMesh& mesh, const std::vector<Instance>& instances, GLuint texture,
                      const std::vector<uint32_t>* parts = nullptr);
@@ -476,9 +484,10 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
   // In the order they were found, so batches and their instances keep the order they always had.
   const glm::vec3 blobMin(-1.0f, 0.0f, -1.0f), blobMax(1.0f, 0.0f, 1.0f);
   for (const Candidate& c : candidates_) {
+    const uint32_t lights = c.renderer ? LightsReaching(c.centre, c.radius) : 0;
     // Blob shadows are left as they are: they darken what lies under them without fog.
     const float fogHides =
-        cullHidden_ && c.renderer ? FogHidesBeyond(c) : std::numeric_limits<float>::infinity();
+        cullHidden_ && c.renderer ? FogHidesBeyond(c, lights) : std::numeric_limits<float>::infinity();
     if (glm::distance(c.centre, eye) - c.radius > fogHides) {
       ++prepared_stats_.culled;
       continue;
@@ -508,10 +517,22 @@ void GlRenderer::Collect(const World& world, const Frustum& frustum, const glm::
     batch.instances.push_back(c.instance);
     batch.distances.push_back(c.distance);
     batch.parts.push_back(parts);
+    batch.lights |= lights;
   }
 }
 
-float GlRenderer::FogHidesBeyond(const Candidate& c) const {
+uint32_t GlRenderer::LightsReaching(const glm::vec3& centre, float radius) const {
+  // A lamp adds exactly nothing at or beyond its range (the shader's window is 0 there), so
+  // leaving out one that reaches no vertex changes no pixel; the margin covers rounding.
+  const FrameLights& f = frameLights_;
+  uint32_t mask = 0;
+  for (int i = 0; i < f.count; ++i)
+    if (glm::distance(glm::vec3(f.position[i]), centre) < f.position[i].w * 1.001f + radius + 0.01f)
+      mask |= 1u << i;
+  return mask;
+}
+
+float GlRenderer::FogHidesBeyond(const Candidate& c, uint32_t lights) const {
   const RenderSettings defaults;
   const RenderSettings& rs = settings_ ? *settings_ : defaults;
   // The vignette darkens the fog on surfaces but not the background behind them, so a surface
@@ -527,8 +548,7 @@ float GlRenderer::FogHidesBeyond(const Candidate& c) const {
   const FrameLights& f = frameLights_;
   float light = brightest(glm::vec3(rs.ambientColor)) + brightest(f.moonColor) + c.instance.params.x;
   for (int i = 0; i < f.count; ++i)
-    if (glm::distance(glm::vec3(f.position[i]), c.centre) < f.position[i].w + c.radius)
-      light += brightest(glm::vec3(f.color[i]));
+    if (lights & (1u << i)) light += brightest(glm::vec3(f.color[i]));
   return mv::FogHidesBeyond(rs.fogDensity, std::max(fog, brightest(glm::vec3(c.instance.color)) * light));
 }
 
@@ -649,7 +669,8 @@ void GlRenderer::AddTextMesh(const TextMesh& t) {
   }
 }
 
-void GlRenderer::SetSceneUniforms(const gl::Shader& s, const glm::mat4& vp, const glm::vec3& eye) {
+void GlRenderer::SetSceneUniforms(const gl::Shader& s, const glm::mat4& vp, const glm::vec3& eye,
+                                  uint32_t lights) {
   glUseProgram(s.id());
   glUniformMatrix4fv(s.Uniform("uViewProjection"), 1, GL_FALSE, &vp[0][0]);
   glUniform3fv(s.Uniform("uCamera"), 1, &eye.x);
@@ -663,10 +684,19 @@ void GlRenderer::SetSceneUniforms(const gl::Shader& s, const glm::mat4& vp, cons
   const FrameLights& f = frameLights_;
   glUniform3fv(s.Uniform("uMoonDirection"), 1, &f.moonDirection.x);
   glUniform3fv(s.Uniform("uMoonColor"), 1, &f.moonColor.x);
-  if (f.count > 0) {
-    glUniform4fv(s.Uniform("uLightPosition"), f.count, &f.position[0].x);
-    glUniform4fv(s.Uniform("uLightColor"), f.count, &f.color[0].x);
-    glUniform4fv(s.Uniform("uLightDirection"), f.count, &f.direction[0].x);
+  glm::vec4 position[kMaxLights], color[kMaxLights], direction[kMaxLights];
+  int n = 0;
+  for (int i = 0; i < f.count; ++i) {
+    if (!(lights & (1u << i))) continue;
+    position[n] = f.position[i];
+    color[n] = f.color[i];
+    direction[n] = f.direction[i];
+    ++n;
+  }
+  if (n > 0) {
+    glUniform4fv(s.Uniform("uLightPosition"), n, &position[0].x);
+    glUniform4fv(s.Uniform("uLightColor"), n, &color[0].x);
+    glUniform4fv(s.Uniform("uLightDirection"), n, &direction[0].x);
   }
 }
 
@@ -728,14 +758,18 @@ void GlRenderer::DrawInstances(GpuMesh& mesh, const std::vector<Instance>& insta
 
 void GlRenderer::DrawBatches(Batches& batches, bool frontToBack, const glm::mat4& vp, const glm::vec3& eye) {
   const gl::Shader* current = nullptr;
+  uint32_t currentLights = 0;
   DrawOrder(batches, frontToBack, drawOrder_, sortOrder_, sorted_);
   for (auto* entry : drawOrder_) {
     const BatchKey& key = entry->first;
     GpuMesh* m = MeshFor(key.mesh);
     if (!m) continue;
-    const gl::Shader& program = MeshProgram(frameLights_.count, !key.texture.empty());
-    if (&program != current) SetSceneUniforms(program, vp, eye);
+    // Only the lamps that reach the batch: a vertex's light loop costs per lamp.
+    const uint32_t lights = entry->second.lights;
+    const gl::Shader& program = MeshProgram(std::popcount(lights), !key.texture.empty());
+    if (&program != current || lights != currentLights) SetSceneUniforms(program, vp, eye, lights);
     current = &program;
+    currentLights = lights;
     DrawInstances(*m, entry->second.instances, textures_.Surface(key.texture), &entry->second.parts);
   }
 }

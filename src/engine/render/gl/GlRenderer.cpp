@@ -250,7 +250,8 @@ class GlRenderer final : public Renderer {
                     const glm::vec3& centre, float radius, int detail = 0) {
     candidates_.push_back({r, data, instance, distance, centre, radius, detail});
   }
-  // How far off a candidate lies wholly in the fog (FogCut.h), from the brightest light it can take.
+  // How far off a candidate, or any part of it, lies wholly in the fog (FogCut.h), from the brightest
+  // light it can take: `lights` are the lamps reaching it (LightsReaching).
   float FogHidesBeyond(const Candidate& c, uint32_t lights) const;
   // The frame's lamps whose range reaches a bounding sphere, as bits in FrameLights' order.
   uint32_t LightsReaching(const glm::vec3& centre, float radius) const;
@@ -540,9 +541,6 @@ float GlRenderer::FogHidesBeyond(const Candidate& c, uint32_t lights) const {
   if (rs.vignette > 0.0f) return std::numeric_limits<float>::infinity();
   auto brightest = [](const glm::vec3& v) { return std::max({v.r, v.g, v.b}); };
   const float fog = brightest(glm::vec3(rs.fogColor));
-  // Cheap first: the nearest any surface may be hidden, for one as dark as the fog.
-  const float darkest = mv::FogHidesBeyond(rs.fogDensity, fog);
-  if (glm::distance(c.centre, view_.eye) - c.radius <= darkest) return darkest;
   // The light a vertex takes at most (the mesh shader's terms at their largest): the ambient,
   // the moon, its emission and every lamp of the frame whose range reaches its bounds.
   const FrameLights& f = frameLights_;

@@ -327,6 +327,11 @@ class GlRenderer final : public Renderer {
   std::vector<const Light*> lights_;
   FrameLights frameLights_;
   const RenderSettings* settings_ = nullptr;
+  // The scene's RenderSettings, or the defaults in a scene without one.
+  const RenderSettings& Settings() const {
+    static const RenderSettings defaults;
+    return settings_ ? *settings_ : defaults;
+  }
   GLuint targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
   glm::ivec2 targetSize_{0, 0};
   GLsync lastFrame_ = nullptr;
@@ -534,8 +539,7 @@ uint32_t GlRenderer::LightsReaching(const glm::vec3& centre, float radius) const
 }
 
 float GlRenderer::FogHidesBeyond(const Candidate& c, uint32_t lights) const {
-  const RenderSettings defaults;
-  const RenderSettings& rs = settings_ ? *settings_ : defaults;
+  const RenderSettings& rs = Settings();
   // The vignette darkens the fog on surfaces but not the background behind them, so a surface
   // in the fog still shows at the edges of a vignetted view.
   if (rs.vignette > 0.0f) return std::numeric_limits<float>::infinity();
@@ -672,8 +676,7 @@ void GlRenderer::SetSceneUniforms(const gl::Shader& s, const glm::mat4& vp, cons
   glUseProgram(s.id());
   glUniformMatrix4fv(s.Uniform("uViewProjection"), 1, GL_FALSE, &vp[0][0]);
   glUniform3fv(s.Uniform("uCamera"), 1, &eye.x);
-  const RenderSettings defaults;
-  const RenderSettings& rs = settings_ ? *settings_ : defaults;
+  const RenderSettings& rs = Settings();
   glUniform3fv(s.Uniform("uAmbient"), 1, &rs.ambientColor.x);
   glUniform3fv(s.Uniform("uFogColor"), 1, &rs.fogColor.x);
   glUniform1f(s.Uniform("uFogDensity"), rs.fogDensity);
@@ -843,8 +846,7 @@ void GlRenderer::DrawScene(glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
   const glm::mat4& vp = view_.viewProjection;
   const glm::vec3& eye = view_.eye;
-  const RenderSettings defaults;
-  const glm::vec4 fog = settings_ ? settings_->fogColor : defaults.fogColor;
+  const glm::vec4& fog = Settings().fogColor;
   glClearColor(fog.r, fog.g, fog.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glActiveTexture(GL_TEXTURE0);
